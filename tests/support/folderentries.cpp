@@ -1,0 +1,7 @@
+#include "folderentries.h"
+
+#include <QDir>
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
