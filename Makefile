@@ -1,31 +1,38 @@
-# Two commands do all set-up on a fresh Debian machine: `make run` and `make test`.
-.PHONY: deps build run test package screenshot bench format clean
+# Two commands do all set-up on a fresh Debian 12 or 13 machine: `make run` and `make test`.
+.PHONY: deps-run deps-test build build-all run test package screenshot bench format clean
 
-deps:
-	scripts/deps.sh
+# What building and running need; the test, fuzzing, benchmark and packaging tools on top.
+deps-run:
+	scripts/deps.sh run
+deps-test:
+	scripts/deps.sh test
 
-build: deps
+build: deps-run
 	cmake --preset default
+	cmake --build --preset default
+
+# The program with its tests and benchmarks.
+build-all: deps-test
+	cmake --preset default -DCLIPSTASH_TESTS=ON -DCLIPSTASH_BENCH=ON
 	cmake --build --preset default
 
 run: build
 	scripts/run.sh
 
 # From scratch, so a green run never rests on what an earlier build left behind.
-test: deps
+test: deps-test
 	rm -rf build
-	cmake --preset default
-	cmake --build --preset default
+	$(MAKE) build-all
 	scripts/test.sh
 
 # build/clipstash_<version>_<arch>.deb, installed with `sudo apt-get install ./build/clipstash_*.deb`.
-package: build
+package: build-all
 	cpack --preset default
 
-screenshot: build
+screenshot: deps-test build
 	scripts/screenshot.sh
 
-bench: build
+bench: build-all
 	bench/run.sh
 
 format:

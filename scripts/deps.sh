@@ -1,31 +1,54 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Clipstash needs to build, test and run (Debian bookworm).
+# Installs the Debian packages Clipstash needs (Debian 12 bookworm and 13 trixie alike).
+#   scripts/deps.sh run    what building and running the program need (`make run`)
+#   scripts/deps.sh test   that, and the test, fuzzing, benchmark and packaging tools (`make test`)
+# Names are the releases' own unversioned ones; where a package is versioned by release (the
+# clang runtime), the unversioned package that depends on the release's default is named.
 set -euo pipefail
 
-packages=(
-    # build
+run_packages=(
+    # build tools
     cmake ninja-build g++ pkg-config make
-    qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev libxcb-xfixes0-dev
-    libturbojpeg0-dev libglib2.0-dev libgtest-dev libbenchmark-dev
-    # tests, screenshots and benchmarks: a private X server and a second clipboard client
-    xvfb xauth xclip xdotool imagemagick fonts-dejavu-core
-    # quorpix codecs; its sanitizer build and fuzz targets; the tools its benchmark compares with
-    libspng-dev libtiff-dev libwebp-dev libgif-dev libpng-dev
-    clang libclang-rt-14-dev clang-format
-    libjpeg-turbo-progs libvips-tools hyperfine time
+    # Qt and the libraries the program and its image library link
+    qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev libxcb-xfixes0-dev libglib2.0-dev
+    libturbojpeg0-dev libspng-dev libtiff-dev libwebp-dev libgif-dev
+    # running: the default editor opens grabs through the desktop, and a font for the window
+    xdg-utils fonts-dejavu-core
+)
+test_packages=(
+    # unit, widget and benchmark libraries
+    libgtest-dev libbenchmark-dev
+    # a private X server, a second clipboard client, clicks and test pictures
+    xvfb xauth xclip xdotool imagemagick
+    # quorpix under the sanitizers and its fuzz targets; the formatting check
+    clang libclang-rt-dev clang-format
+    # the tools the benchmarks compare with (libpng for the test helpers' PNG encoder too)
+    libpng-dev libjpeg-turbo-progs libvips-tools hyperfine time
     # the Debian package and the checks of the installed launcher and metainfo
     dpkg-dev file binutils desktop-file-utils appstream
 )
+
+case "${1:-}" in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
         missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "All packages for '$1' are installed."
+    exit 0
+fi
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
+echo "Installing for '$1': ${missing[*]}"
 $sudo apt-get update -q
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

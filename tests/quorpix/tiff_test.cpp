@@ -1,6 +1,7 @@
 // TIFF of the common layouts, made by libtiff, read pixel by pixel.
 #include "moduleread.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
