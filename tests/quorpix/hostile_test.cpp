@@ -7,6 +7,7 @@
 #include "testjpeg.h"
 #include "testpng.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 #include <webp/encode.h>
@@ -48,12 +49,22 @@ Bytes pngClaiming(std::uint32_t width, std::uint32_t height) {
     return file;
 }
 
+// Pixels using indices 0 to 3 under a palette of two entries. Newer libpng refuses to write
+// such a file, so it is written with four entries and the palette chunk is cut to two after.
 Bytes pngIndexPastPalette() {
-    PngLayout layout{4,  1, PNG_COLOR_TYPE_PALETTE, 2, false, {{0x00, 0x01, 0x02}, {0, 0, 0}}, {},
-                     {}, -1};
-    layout.palette = {{1, 2, 3}, {4, 5, 6}};
-    layout.rows = {{0x1B}}; // indices 0, 1, 2, 3
-    return encodePng(layout);
+    PngLayout layout{4, 1, PNG_COLOR_TYPE_PALETTE, 2, false, {{0x1B}}, {}, {}, -1};
+    layout.palette = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
+    Bytes file = encodePng(layout);
+    const std::string type = "PLTE";
+    const auto found = std::search(file.begin(), file.end(), type.begin(), type.end());
+    const std::size_t at = static_cast<std::size_t>(found - file.begin()); // the chunk's type
+    constexpr std::uint32_t kKeptBytes = 2 * 3;
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(at + 4 + kKeptBytes),
+               file.begin() + static_cast<std::ptrdiff_t>(at + 4 + 4 * 3));
+    putBe32(file, at - 4, kKeptBytes);
+    putBe32(file, at + 4 + kKeptBytes,
+            static_cast<std::uint32_t>(crc32(0, &file[at], 4 + kKeptBytes)));
+    return file;
 }
 
 // --- GIF
