@@ -4,6 +4,7 @@
 #include "aboutbox.h"
 #include "apperror.h"
 #include "filelistbox.h"
+#include "grabsound.h"
 #include "pictureclipboard.h"
 #include "tregini.h"
 #include "ttimer.h"
@@ -20,6 +21,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     buildForm();
     bindEvents();
     m_clipboard = PictureClipboard::forThisPlatform();
+    m_grabSound = std::make_unique<GrabSound>();
     loadSettings();
 }
 

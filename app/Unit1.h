@@ -14,6 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class GrabSound;
 class PictureClipboard;
 class TDirectoryListBox;
 class TDriveComboBox;
@@ -74,6 +75,7 @@ public:
     QCheckBox* CheckBox1;
     QCheckBox* CheckBox2;
     QCheckBox* CheckBox3;
+    QCheckBox* CheckBox4; // "Lossless PNG instead of BMP"
     TRadioGroup* RadioGroup1;
     TNumEdit* NumEdit3;
     TUpDown* UpDown3;
@@ -120,6 +122,11 @@ public:
     // Closes the window as its close box does, without asking anything.
     void closeUnattended();
 
+signals:
+    void monitoringChanged(bool monitoring);
+    // The file a grab was just written to.
+    void grabWritten(const QString& fileName);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -137,6 +144,7 @@ private:
 
     std::unique_ptr<TRegIniFile> m_settings;
     std::unique_ptr<PictureClipboard> m_clipboard;
+    std::unique_ptr<GrabSound> m_grabSound;
     CloseKind m_closeKind = CloseKind::ByUser;
 };
 

@@ -97,7 +97,7 @@ void TForm1::buildCStashPage() {
     clear = button(TabSheet1, "Clear Grabs", 144, 228, 121);
     FileBox = placed(new TFileListBox(TabSheet1), 144, 8, 121, 217);
     FileBox->setItemHeight(13);
-    FileBox->setMask(QStringLiteral("*.bmp;*.jpg"));
+    FileBox->setMask(QStringLiteral("*.bmp;*.jpg;*.png"));
     DriveComboBox1->setDirList(DirBox);
     DirBox->setFileList(FileBox);
     Thumbnail1 = placed(new TThumbnail(TabSheet1), 272, 0, 248, 248);
@@ -146,6 +146,9 @@ void TForm1::buildSetupPage() {
     NumEdit3 = numEdit(TabSheet3, 208, 85, 10, 100);
     UpDown3 = upDown(TabSheet3, NumEdit3, 208, 10, 100, 1);
     Label1 = label(TabSheet3, "Jpeg Quality setting (%)", 88, 212);
+    // Added below the designed controls, in the page's free space.
+    CheckBox4 = placed(new QCheckBox(QStringLiteral("Lossless PNG instead of BMP"), TabSheet3), 64,
+                       240, 313, 17);
 }
 
 void TForm1::buildInfoPage() {

@@ -26,9 +26,10 @@ void TForm1::clearClick() {
         return;
     const QString folder = grabFolderText(DirBox->Directory());
     const QString prefix = Edit2->text();
+    const QStringList extensions = grabExtensions();
     for (int number = 0; number < kClearedNumbers; ++number) {
-        QFile::remove(composeGrabName(folder, prefix, number, QStringLiteral(".bmp")));
-        QFile::remove(composeGrabName(folder, prefix, number, QStringLiteral(".jpg")));
+        for (const QString& extension : extensions)
+            QFile::remove(composeGrabName(folder, prefix, number, extension));
     }
     GrabCounter = 0;
     FileBox->Update();

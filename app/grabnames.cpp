@@ -15,6 +15,28 @@ QString composeGrabName(const QString& folderText, const QString& prefix, int nu
              extension);
 }
 
+GrabFormat grabFormat(bool jpegOption, bool pngOption) {
+    if (jpegOption)
+        return GrabFormat::Jpeg;
+    return pngOption ? GrabFormat::Png : GrabFormat::Bmp;
+}
+
+QString grabExtension(GrabFormat format) {
+    switch (format) {
+    case GrabFormat::Jpeg:
+        return QStringLiteral(".jpg");
+    case GrabFormat::Png:
+        return QStringLiteral(".png");
+    case GrabFormat::Bmp:
+        break;
+    }
+    return QStringLiteral(".bmp");
+}
+
+QStringList grabExtensions() {
+    return {QStringLiteral(".bmp"), QStringLiteral(".jpg"), QStringLiteral(".png")};
+}
+
 int wrapGrabCounter(int counter, int maximum) {
     return counter >= maximum ? 0 : counter;
 }

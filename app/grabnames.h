@@ -1,7 +1,8 @@
-// The grab-file naming rule and the grab counter's wrap.
+// The grab-file naming rule, the format a grab is kept in, and the grab counter's wrap.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The folder text grab names start from: the root folder contributes no separator of its own.
 QString grabFolderText(const QString& storageFolder);
@@ -9,6 +10,19 @@ QString grabFolderText(const QString& storageFolder);
 // "<folder>/<prefix><nnn><extension>", the number zero-padded to at least three digits.
 QString composeGrabName(const QString& folderText, const QString& prefix, int number,
                         const QString& extension);
+
+// What a grab is kept as. Every grab is first written as a BMP; a JPEG or PNG grab is then
+// converted from it by quorpix and the BMP removed.
+enum class GrabFormat { Bmp, Jpeg, Png };
+
+// JPEG wins when both options are on; neither keeps the BMP.
+GrabFormat grabFormat(bool jpegOption, bool pngOption);
+
+// ".bmp", ".jpg" or ".png".
+QString grabExtension(GrabFormat format);
+
+// Every extension a grab can carry, for listing and clearing the store.
+QStringList grabExtensions();
 
 // The counter a grab is numbered with: 0 once the counter has reached the maximum.
 int wrapGrabCounter(int counter, int maximum);

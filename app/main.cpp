@@ -1,14 +1,33 @@
 // Process entry: the main window and the About window, then the event loop.
 #include "Unit1.h"
 #include "aboutbox.h"
+#include "commandline.h"
 #include "displaycheck.h"
+#include "startup.h"
 #include "tapplication.h"
 #include "terminationsignals.h"
 
 #include <QIcon>
 #include <cstdio>
 
+namespace {
+
+QStringList argumentsAfterProgram(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Read before any display is needed, so --help and --version answer anywhere.
+    const CommandLine commandLine = parseCommandLine(argumentsAfterProgram(argc, argv));
+    if (commandLine.answer) {
+        std::fputs(qPrintable(*commandLine.answer), commandLine.exitStatus == 0 ? stdout : stderr);
+        return commandLine.exitStatus;
+    }
     const QString noDisplay = prepareDisplay();
     if (!noDisplay.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
@@ -36,7 +55,7 @@ int main(int argc, char** argv) {
                          &TForm1::closeUnattended);
         QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow,
                          &TForm1::closeUnattended);
-        mainWindow.show();
+        startMainWindow(mainWindow, commandLine.options);
         application.exec();
     } catch (const std::exception& error) {
         TApplication::ShowException(error);

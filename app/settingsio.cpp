@@ -40,6 +40,7 @@ void TForm1::loadSettings() {
     CheckBox1->setChecked(ini.ReadInteger(Section, Clear, Default::Clear) != 0);
     CheckBox2->setChecked(ini.ReadInteger(Section, Count, Default::Count) != 0);
     CheckBox3->setChecked(ini.ReadInteger(Section, Jpeg, Default::Jpeg) != 0);
+    CheckBox4->setChecked(ini.ReadInteger(Section, Png, Default::Png) != 0);
     RadioGroup1->setItemIndex(ini.ReadInteger(Section, Double, Default::Double));
     GrabCounter = ini.ReadInteger(Section, LastCount, Default::LastCount);
     if (!CheckBox2->isChecked())
@@ -80,6 +81,7 @@ void TForm1::FormClose(CloseKind kind) {
     ini.WriteInteger(Section, Clear, CheckBox1->isChecked() ? 1 : 0);
     ini.WriteInteger(Section, Count, CheckBox2->isChecked() ? 1 : 0);
     ini.WriteInteger(Section, Jpeg, CheckBox3->isChecked() ? 1 : 0);
+    ini.WriteInteger(Section, Png, CheckBox4->isChecked() ? 1 : 0);
     ini.WriteInteger(Section, Double, RadioGroup1->ItemIndex());
     ini.WriteInteger(Section, LastCount, GrabCounter);
     ini.WriteString(Section, Store, DirBox->Directory());

@@ -1,5 +1,6 @@
-// One grab, picture in memory to JPEG on disk (BMP written, converted, deleted), against
-// TurboJPEG compressing the same pixels in memory at the same quality and sampling.
+// One grab, picture in memory to JPEG or PNG on disk (BMP written, converted, deleted), against
+// TurboJPEG compressing the same pixels in memory at the same quality and sampling, and against
+// libpng writing the same pixels to a file at the same compression level and filters.
 #include "picturefile.h"
 #include "quorpix.h"
 #include "screenpicture.h"
@@ -9,7 +10,10 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <png.h>
 #include <turbojpeg.h>
+#include <vector>
 
 namespace {
 double turboJpegReference(tjhandle compressor, const QImage& screen, int quality) {
@@ -24,15 +28,49 @@ double turboJpegReference(tjhandle compressor, const QImage& screen, int quality
     return seconds;
 }
 
-double oneGrab(const QImage& screen, const QString& folder, int quality) {
+// What the grab writer's PNG option asks of quorpix: zlib level 1, Sub and Up filters only.
+double libpngReference(const QImage& screen, const QString& file) {
+    const auto start = Clock::now();
+    std::FILE* out = std::fopen(QFile::encodeName(file).constData(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, out);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(screen.width()),
+                 static_cast<png_uint_32>(screen.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER); // the screen's fourth byte is dropped
+    for (int y = 0; y < screen.height(); ++y)
+        png_write_row(png, screen.constScanLine(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+    const double seconds = secondsSince(start);
+    QFile::remove(file);
+    return seconds;
+}
+
+double oneGrab(const QImage& screen, const QString& folder, int format, const char* extension,
+               int quality) {
     static unsigned char block[QUORPIX_WORK_BLOCK_SIZE];
     const QString bmp = folder + "/grab_000.bmp";
-    const QByteArray jpg = QFile::encodeName(folder + "/grab_000.jpg");
+    const QByteArray grab = QFile::encodeName(folder + "/grab_000" + extension);
     const auto start = Clock::now();
     savePictureAsBmp(screen, bmp, BmpDepth::Bits32);
-    _bmptoanys(QFile::encodeName(bmp).constData(), jpg.constData(), block, 2, quality);
+    _bmptoanys(QFile::encodeName(bmp).constData(), grab.constData(), block, format, quality);
     QFile::remove(bmp);
     return secondsSince(start);
+}
+
+void report(benchmark::State& state, double grabTotal, double referenceTotal,
+            const char* referenceName) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["grab_ms"] = grabTotal / n * 1000;
+    state.counters[referenceName] = referenceTotal / n * 1000;
+    state.counters["ratio"] = grabTotal / referenceTotal;
 }
 
 void BM_GrabToJpeg(benchmark::State& state) {
@@ -45,16 +83,29 @@ void BM_GrabToJpeg(benchmark::State& state) {
     double referenceTotal = 0;
     for (auto _ : state) {
         const double reference = turboJpegReference(compressor, screen, quality);
-        const double grab = oneGrab(screen, folder.path(), quality);
+        const double grab = oneGrab(screen, folder.path(), 2, ".jpg", quality);
         state.SetIterationTime(grab);
         grabTotal += grab;
         referenceTotal += reference;
     }
     tjDestroy(compressor);
-    const double n = static_cast<double>(state.iterations());
-    state.counters["grab_ms"] = grabTotal / n * 1000;
-    state.counters["turbojpeg_ms"] = referenceTotal / n * 1000;
-    state.counters["ratio"] = grabTotal / referenceTotal;
+    report(state, grabTotal, referenceTotal, "turbojpeg_ms");
+}
+
+void BM_GrabToPng(benchmark::State& state) {
+    const QImage screen =
+        screenPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QTemporaryDir folder;
+    double grabTotal = 0;
+    double referenceTotal = 0;
+    for (auto _ : state) {
+        const double reference = libpngReference(screen, folder.filePath("reference.png"));
+        const double grab = oneGrab(screen, folder.path(), 3, ".png", 100);
+        state.SetIterationTime(grab);
+        grabTotal += grab;
+        referenceTotal += reference;
+    }
+    report(state, grabTotal, referenceTotal, "libpng_ms");
 }
 } // namespace
 
@@ -64,6 +115,13 @@ BENCHMARK(BM_GrabToJpeg)
     ->Args({1920, 1080, 80})
     ->Args({3840, 2160, 90})
     ->Args({3840, 2160, 80})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+BENCHMARK(BM_GrabToPng)
+    ->ArgNames({"width", "height"})
+    ->Args({3840, 2160})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);

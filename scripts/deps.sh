@@ -12,6 +12,8 @@ run_packages=(
     # Qt and the libraries the program and its image library link
     qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev libxcb-xfixes0-dev libglib2.0-dev
     libturbojpeg0-dev libspng-dev libtiff-dev libwebp-dev libgif-dev
+    # the desktop's sound for a grab (the sound theme's "screen-capture" event)
+    libcanberra-dev
     # running: the default editor opens grabs through the desktop, and a font for the window
     xdg-utils fonts-dejavu-core
 )
@@ -20,6 +22,8 @@ test_packages=(
     libgtest-dev libbenchmark-dev
     # a private X server, a second clipboard client, clicks and test pictures
     xvfb xauth xclip xdotool imagemagick
+    # a tray host on the private X server, for the tray icon's tests
+    trayer
     # quorpix under the sanitizers and its fuzz targets; the formatting check
     clang libclang-rt-dev clang-format
     # the tools the benchmarks compare with (libpng for the test helpers' PNG encoder too)

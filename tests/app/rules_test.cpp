@@ -50,6 +50,25 @@ TEST(GrabNames, CounterWrapsOnlyAtOrAboveTheMaximum) {
             << c.counter << "/" << c.maximum;
 }
 
+TEST(GrabNames, JpegWinsOverPngAndNeitherKeepsTheBmp) {
+    const struct {
+        bool jpeg;
+        bool png;
+        GrabFormat format;
+        const char* extension;
+    } cases[] = {
+        {false, false, GrabFormat::Bmp, ".bmp"},
+        {true, false, GrabFormat::Jpeg, ".jpg"},
+        {false, true, GrabFormat::Png, ".png"},
+        {true, true, GrabFormat::Jpeg, ".jpg"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(grabFormat(c.jpeg, c.png), c.format) << c.jpeg << c.png;
+        EXPECT_EQ(grabExtension(grabFormat(c.jpeg, c.png)), c.extension);
+        EXPECT_TRUE(grabExtensions().contains(QLatin1String(c.extension)));
+    }
+}
+
 TEST(GrabNames, OptionsTruncateTowardZero) {
     EXPECT_EQ(truncatedOption(500.9), 500);
     EXPECT_EQ(truncatedOption(-2.7), -2);

@@ -158,6 +158,7 @@ TEST_F(SettingsTest, CloseSavesEveryKeyAndTheNextStartShowsThem) {
                                           {"Clear", "0"},
                                           {"Count", "0"},
                                           {"Jpeg", "0"},
+                                          {"Png", "0"},
                                           {"Double", "1"},
                                           {"LastCount", "12"},
                                           {"Store", store.path()},

@@ -108,9 +108,13 @@ TEST_F(WindowTest, StartsWithDefaultsNotTheDesignedValues) {
 
 TEST_F(WindowTest, HelpTextKeepsItsPoints) {
     const QString help = form->Memo1->toPlainText();
-    for (const char* phrase : {"Clipstash", "using the PrintScreen key", "Start Montoring",
-                               "Grab File Prefix", "grab_", "Vista Compatibility"})
+    for (const char* phrase :
+         {"Clipstash", "using the PrintScreen key", "press \"Start Monitoring\"",
+          "Grab File Prefix", "grab_", "Vista Compatibility", "Lossless PNG instead of BMP",
+          "tray icon", "clipstash --start", "--minimized", "--store DIR"})
         EXPECT_TRUE(help.contains(QLatin1String(phrase))) << phrase;
+    // A desktop program is never run as root to reach a folder.
+    EXPECT_FALSE(help.contains(QLatin1String("administrator")));
     EXPECT_FALSE(form->Memo1->isReadOnly());
 }
 

@@ -30,14 +30,15 @@ bool sendDeleteWindow(xcb_window_t window) {
 } // namespace
 
 RunningProgram::RunningProgram(const QString& program, const QString& configFolder,
-                               const QProcessEnvironment& extraEnvironment) {
+                               const QProcessEnvironment& extraEnvironment,
+                               const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", configFolder);
     for (const QString& name : extraEnvironment.keys())
         environment.insert(name, extraEnvironment.value(name));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process.start(program, {});
+    m_process.start(program, arguments);
     m_process.waitForStarted();
 }
 

@@ -7,9 +7,10 @@
 class RunningProgram {
 public:
     // `configFolder` becomes the program's XDG_CONFIG_HOME; `extraEnvironment` adds or replaces
-    // further variables.
+    // further variables; `arguments` is the program's command line.
     RunningProgram(const QString& program, const QString& configFolder,
-                   const QProcessEnvironment& extraEnvironment = {});
+                   const QProcessEnvironment& extraEnvironment = {},
+                   const QStringList& arguments = {});
     // Kills the program if it still runs.
     ~RunningProgram();
 

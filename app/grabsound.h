@@ -1,0 +1,21 @@
+// The sound of a grab: the desktop sound theme's "screen-capture" event, which desktops play
+// for their own screenshots, or the X bell where no theme or sound server answers.
+#pragma once
+
+#include <memory>
+
+class GrabSound final {
+public:
+    GrabSound();
+    ~GrabSound();
+    GrabSound(const GrabSound&) = delete;
+    GrabSound& operator=(const GrabSound&) = delete;
+
+    // Starts the sound and returns at once; true when the theme's sound plays, false when the
+    // bell was rung instead.
+    bool play();
+
+private:
+    struct Context;
+    std::unique_ptr<Context> m_context;
+};
