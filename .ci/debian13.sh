@@ -62,7 +62,10 @@ mount --rbind /dev "$root/dev"
 
 rm -rf "$root/clipstash"
 mkdir "$root/clipstash"
-git ls-files -z --cached --others --exclude-standard | tar --null -T - -c | tar -x -C "$root/clipstash"
+# The files git knows and those it does not ignore, as they are in the work tree now.
+git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+    tar --null -T - -c | tar -x -C "$root/clipstash"
 
 echo "make test on Debian $(cat "$root/etc/debian_version")"
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" \
