@@ -64,7 +64,7 @@ rm -rf "$root/clipstash"
 mkdir "$root/clipstash"
 # The files git knows and those it does not ignore, as they are in the work tree now.
 git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+    while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
     tar --null -T - -c | tar -x -C "$root/clipstash"
 
 echo "make test on Debian $(cat "$root/etc/debian_version")"
