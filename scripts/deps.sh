@@ -12,8 +12,9 @@ run_packages=(
     # Qt and the libraries the program and its image library link
     qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev libxcb-xfixes0-dev libglib2.0-dev
     libturbojpeg0-dev libspng-dev libtiff-dev libwebp-dev libgif-dev
-    # the desktop's sound for a grab (the sound theme's "screen-capture" event)
-    libcanberra-dev
+    # the desktop's sound for a grab (the sound theme's "screen-capture" event), played
+    # through the sound server
+    libcanberra-dev libcanberra-pulse
     # running: the default editor opens grabs through the desktop, and a font for the window
     xdg-utils fonts-dejavu-core
 )
