@@ -2,6 +2,7 @@
 #include "apperror.h"
 #include "dialogdriver.h"
 #include "gfxdlg.h"
+#include "removalwatch.h"
 #include "testfolder.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 class GfxDialogTest : public testing::Test {
@@ -121,6 +123,20 @@ TEST_F(GfxDialogTest, OwnTempFilesNeverOutliveTheCall) {
     dialog.setSaveFilterIndex(2);
     EXPECT_TRUE(dialog.SaveGraphic(loaded));
     EXPECT_TRUE(temp.entries().isEmpty()) << temp.entries().join(' ').toStdString();
+}
+
+TEST_F(GfxDialogTest, OwnTempFilesAreOwnerOnlyWhileTheyExist) {
+    QImage loaded;
+    dialog.setLoadFileName(pictureFile("grab.png"));
+    dialog.setSaveFileName(file("out.jpg"));
+    dialog.setSaveFilterIndex(2);
+    const RemovalWatch watch(temp.path());
+    const mode_t previous = umask(0);
+    const bool done = dialog.LoadGraphic(loaded) && dialog.SaveGraphic(loaded);
+    umask(previous);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(watch.removed().size(), 2u);
+    EXPECT_TRUE(allOwnerOnly(watch.removed()));
 }
 
 TEST_F(GfxDialogTest, CancelledSaveDialogChangesNothing) {
