@@ -185,7 +185,7 @@ bool placePalette(const Fields& fields, BmpInfo& info) {
 // coded pixels are only known to start inside the file; their decoder checks the rest.
 bool placePixels(const Fields& fields, std::uint64_t fileSize, BmpInfo& info) {
     const std::int64_t rows = fields.height < 0 ? -fields.height : fields.height;
-    if (!withinCaps(fields.width, rows)) {
+    if (!withinBudget(fields.width, rows, 3, fileSize, kBmpExpansion)) {
         return false;
     }
     info.width = static_cast<int>(fields.width);

@@ -58,7 +58,10 @@ bool loadJpeg(Buffer file, const LoadOptions& options, Picture& picture) {
     const TjHandle decoder(tjInitDecompress());
     JpegHeader header;
     tjscalingfactor factor{};
+    // Judged at full size: a progressive file keeps all its coefficients whatever the scale.
     if (!decoder || !readHeader(decoder.get(), file.bytes(), header) ||
+        !withinBudget(header.width, header.height, header.ink ? 4 : 3, file.size(),
+                      kJpegExpansion) ||
         !scalingFactor(options.jpegScale, factor)) {
         return false;
     }
