@@ -2,6 +2,7 @@
 
 #include "caps.h"
 #include "exif.h"
+#include "jpegrows.h"
 #include "orientation.h"
 #include "pixelops.h"
 #include "tjhandle.h"
@@ -65,8 +66,17 @@ bool loadJpeg(Buffer file, const LoadOptions& options, Picture& picture) {
         !scalingFactor(options.jpegScale, factor)) {
         return false;
     }
-    picture.width = TJSCALED(header.width, factor);
-    picture.height = TJSCALED(header.height, factor);
+    const int width = TJSCALED(header.width, factor);
+    const int height = TJSCALED(header.height, factor);
+    const int orientation = jpegOrientation(file.bytes());
+    if (turnsPicture(orientation)) {
+        // Each decoded row goes straight to its turned place: no second picture to turn.
+        TurnedRows turned(width, height, orientation, picture);
+        return decodeJpegRows(file.bytes(), factor.denom,
+                              [&turned](const std::uint8_t* row, int y) { turned.place(row, y); });
+    }
+    picture.width = width;
+    picture.height = height;
     picture.allocate(header.ink ? PixelOrder::Bgrx : PixelOrder::Bgr);
     // Warnings mean damaged data that would decode to grey or garbage rows, so they fail the
     // read; the scan limit stops progressive files built to take forever.
@@ -79,7 +89,6 @@ bool loadJpeg(Buffer file, const LoadOptions& options, Picture& picture) {
     if (header.ink) {
         inkToBgr(picture);
     }
-    applyOrientation(picture, jpegOrientation(file.bytes()));
     return true;
 }
 

@@ -10,7 +10,7 @@ packages=(
     # tests, screenshots and benchmarks: a private X server and a second clipboard client
     xvfb xauth xclip xdotool imagemagick fonts-dejavu-core
     # quorpix codecs; its sanitizer build and fuzz targets; the tools its benchmark compares with
-    libspng-dev libtiff-dev libwebp-dev libgif-dev libpng-dev
+    libspng-dev libtiff-dev libwebp-dev libgif-dev libpng-dev libjpeg62-turbo-dev
     clang libclang-rt-14-dev clang-format
     libjpeg-turbo-progs libvips-tools hyperfine time
     # the Debian package and the checks of the installed launcher and metainfo
