@@ -6,10 +6,12 @@
 #include "testfolder.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -158,6 +160,21 @@ TEST_F(GfxDialogTest, ConfirmedSaveDialogTakesTheFileFormatAndFolder) {
     EXPECT_EQ(dialog.SaveFileName(), chosen);
     EXPECT_EQ(dialog.SaveFilterIndex(), 2);
     EXPECT_EQ(dialog.SaveDirectory(), pictures.path() + "/");
+}
+
+// The user picks the format in the type list and types a bare name: the file is named for
+// what it holds, not for the dialog's default extension.
+TEST_F(GfxDialogTest, BareNameTakesTheExtensionOfTheChosenFormat) {
+    whenOpen<QFileDialog>([this](QFileDialog* open) {
+        auto* types = open->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down); // from BMP to JPEG, as a person picks it
+        chooseInFileDialog(open, file("shot"));
+    });
+    ASSERT_TRUE(dialog.ExecuteSave());
+    EXPECT_EQ(dialog.SaveFilterIndex(), 2);
+    EXPECT_EQ(dialog.SaveFileName(), file("shot.jpg"));
 }
 
 TEST_F(GfxDialogTest, ConfirmedOpenDialogTakesTheFileAndFolder) {
