@@ -68,6 +68,15 @@ TEST_F(ClearingTest, AnotherPrefixClearsOnlyItsOwnGrabs) {
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
 }
 
+TEST_F(ClearingTest, HiddenPrefixGrabsAreClearedToo) {
+    addFiles({".g000.bmp", ".g001.jpg"});
+    form->Edit2->setText(".g");
+    MessageBoxAnswerer answerer(QMessageBox::Yes);
+    form->clearClick();
+    EXPECT_EQ(answerer.seen().size(), 1);
+    EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
+}
+
 TEST_F(ClearingTest, NoKeepsEverything) {
     addFiles({"grab_000.bmp", "grab_001.jpg"});
     form->GrabCounter = 2;
