@@ -57,6 +57,7 @@ TEST_F(ClearingTest, YesDeletesEveryNumberedGrabOfThePrefixOnly) {
         folderEntries(storage.path()),
         QStringList({"grab_001.png", "grab_1000.bmp", "grab_999.jpg", "photo.jpg", "shot000.bmp"}));
     EXPECT_EQ(form->GrabCounter, 0);
+    EXPECT_EQ(readSettingsFile().value("LastCount"), "0") << "stored at once, as by a grab";
     EXPECT_EQ(form->FileBox->count(), 4);
 }
 
