@@ -47,11 +47,36 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::closeUnattended() {
     m_closeKind = CloseKind::Unattended;
+    // A tick fetching its picture runs the event loop, which may deliver this request: closing
+    // then would store the counter before the tick writes its grab under that very number.
+    if (m_tickRunning) {
+        m_closeAfterTick = true;
+        return;
+    }
     close();
 }
 
+void TForm1::runTimerTick() {
+    m_tickRunning = true;
+    try {
+        Timer1Timer();
+    } catch (...) {
+        closeIfAskedDuringTick();
+        throw;
+    }
+    closeIfAskedDuringTick();
+}
+
+void TForm1::closeIfAskedDuringTick() {
+    m_tickRunning = false;
+    if (m_closeAfterTick) {
+        m_closeAfterTick = false;
+        close();
+    }
+}
+
 void TForm1::bindEvents() {
-    connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
+    connect(Timer1, &TTimer::OnTimer, this, &TForm1::runTimerTick);
     connect(start, &QPushButton::clicked, this, &TForm1::startClick);
     connect(StartMonitoring1, &QAction::triggered, this, &TForm1::startClick);
     connect(stop, &QPushButton::clicked, this, &TForm1::stopClick);

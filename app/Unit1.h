@@ -141,11 +141,16 @@ private:
     void enterStorageFolder();
     void showEditor();
     void saveGrabCounter();
+    // One tick of the monitor; a close asked for meanwhile waits until its grab is complete.
+    void runTimerTick();
+    void closeIfAskedDuringTick();
 
     std::unique_ptr<TRegIniFile> m_settings;
     std::unique_ptr<PictureClipboard> m_clipboard;
     std::unique_ptr<GrabSound> m_grabSound;
     CloseKind m_closeKind = CloseKind::ByUser;
+    bool m_tickRunning = false;
+    bool m_closeAfterTick = false;
 };
 
 // The two windows of the process, set by the process entry.

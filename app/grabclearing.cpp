@@ -32,5 +32,7 @@ void TForm1::clearClick() {
             QFile::remove(composeGrabName(folder, prefix, number, extension));
     }
     GrabCounter = 0;
+    // Stored at once like every grab's number, so a run that ends abruptly numbers from 000.
+    saveGrabCounter();
     FileBox->Update();
 }

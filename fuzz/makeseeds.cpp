@@ -1,5 +1,6 @@
 // Writes the fuzz targets' starting files: small pictures of each format in the layouts the
-// tests make, one folder per target.
+// tests make, and small ELF files carrying a version record, one folder per target.
+#include "elfimage.h"
 #include "formats.h"
 #include "testbmp.h"
 #include "testgif.h"
@@ -7,6 +8,7 @@
 #include "testpng.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <turbojpeg.h>
 
@@ -61,7 +63,7 @@ void pngSeeds(const fs::path& folder) {
     palette.palette = {{1, 2, 3}, {200, 100, 0}, {0, 0, 255}, {9, 9, 9}};
     save(folder, "palette.png", encodePng(palette));
     PngLayout rgba{2,  2, PNG_COLOR_TYPE_RGBA, 16, true, {Bytes(16, 0x40), Bytes(16, 0xC0)}, {},
-                 {}, -1};
+                   {}, -1};
     save(folder, "rgba16.png", encodePng(rgba));
     PngLayout grey{9, 2, PNG_COLOR_TYPE_GRAY, 1, false, {{0xA5, 0x80}, {0x5A, 0x00}}, {}, {}, -1};
     save(folder, "grey1.png", encodePng(grey));
@@ -77,6 +79,21 @@ void textSeeds(const fs::path& folder, const std::vector<std::string>& texts) {
     int index = 0;
     for (const std::string& content : texts) {
         save(folder, std::to_string(index++) + ".pnm", Bytes(content.begin(), content.end()));
+    }
+}
+
+void elfSeeds(const fs::path& folder) {
+    for (const bool is64 : {false, true}) {
+        for (const bool bigEndian : {false, true}) {
+            ElfImageLayout layout = recordSpec();
+            layout.is64 = is64;
+            layout.bigEndian = bigEndian;
+            const std::vector<std::byte> bytes = buildElf(layout).bytes;
+            Bytes file(bytes.size());
+            std::memcpy(file.data(), bytes.data(), bytes.size());
+            save(folder, std::string(is64 ? "64" : "32") + (bigEndian ? "be" : "le") + ".elf",
+                 file);
+        }
     }
 }
 
@@ -101,5 +118,6 @@ int main(int argc, char** argv) {
     saveWithModule(root / "tga", 7, 80, "plain.tga");
     save(root / "tga", "rle.tga", {0, 1, 9, 0,    0, 2, 0, 24, 0, 0, 0,    0, 3,    0,
                                    2, 0, 8, 0x20, 1, 2, 3, 4,  5, 6, 0x82, 0, 0x82, 1});
+    elfSeeds(root / "elfnote");
     return 0;
 }

@@ -11,3 +11,15 @@ QStringList qtNameFilters(const QString& pairs) {
     }
     return filters;
 }
+
+QString filterSuffix(const QString& pairs, int index, const QString& fallback) {
+    const QStringList parts = pairs.split(u'|');
+    const qsizetype at = 2 * static_cast<qsizetype>(index) - 1;
+    if (index < 1 || at >= parts.size())
+        return fallback;
+    const QString first = parts[at].split(u';').first().trimmed();
+    const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
+    const bool plain = !suffix.isEmpty() && !suffix.contains(u'*') && !suffix.contains(u'?') &&
+                       !suffix.contains(u'.');
+    return plain ? suffix : fallback;
+}

@@ -27,7 +27,9 @@ void TFileListBox::Update() {
     if (m_directory.isEmpty())
         return;
     const QDir dir(m_directory);
-    const QStringList names = dir.entryList(m_masks, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // Hidden files too: a prefix starting with "." still names grabs the user made.
+    const QStringList names =
+        dir.entryList(m_masks, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names) {
         auto* item = new QListWidgetItem(name, this);
         item->setSizeHint(QSize(0, m_itemHeight));

@@ -15,7 +15,17 @@ bool TFileDialog::Execute() {
     dialog.setNameFilters(filters);
     if (FilterIndex >= 1 && FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[FilterIndex - 1]);
-    dialog.setDefaultSuffix(DefaultExt);
+    // A name typed without an extension takes the chosen format's, so it never lies about
+    // its content.
+    const auto followFilter = [&](int index) {
+        dialog.setDefaultSuffix(m_mode == QFileDialog::AcceptSave
+                                    ? filterSuffix(Filter, index, DefaultExt)
+                                    : DefaultExt);
+    };
+    followFilter(FilterIndex);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        followFilter(static_cast<int>(filters.indexOf(filter)) + 1);
+    });
     if (!FileName.isEmpty())
         dialog.selectFile(FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

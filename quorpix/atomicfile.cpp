@@ -53,9 +53,21 @@ private:
     bool kept_ = false;
 };
 
-// Writes through a buffered stream and closes it; close errors count since they may report a
-// failed delayed write.
-bool fillAndClose(int fd, const FileFiller& fill, const std::string& path, std::string* error) {
+// The mode the finished file gets. A file being replaced keeps its own, so a private file
+// (a temporary picture made owner-only by its caller) stays private; a new file gets what a
+// plain create would give it.
+mode_t finishedMode(const std::string& path) {
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        return existing.st_mode & 0777;
+    }
+    return 0666 & ~currentUmask();
+}
+
+// Writes through a buffered stream, gives the file its mode and closes it; close errors count
+// since they may report a failed delayed write. The file stays owner-only while it fills.
+bool fillAndClose(int fd, const FileFiller& fill, mode_t mode, const std::string& path,
+                  std::string* error) {
     std::FILE* file = ::fdopen(fd, "wb");
     if (!file) {
         const int code = errno;
@@ -66,7 +78,7 @@ bool fillAndClose(int fd, const FileFiller& fill, const std::string& path, std::
     const auto streamBuffer = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
     std::setvbuf(file, streamBuffer.get(), _IOFBF, kStreamBuffer);
     errno = 0;
-    const bool filled = fill(file) && std::fflush(file) == 0;
+    const bool filled = fill(file) && std::fflush(file) == 0 && ::fchmod(fd, mode) == 0;
     const int fillError = errno ? errno : EIO;
     const bool closed = std::fclose(file) == 0;
     if (!filled || !closed) {
@@ -95,9 +107,7 @@ bool writeFileAtomically(const std::string& path, const FileFiller& fill, std::s
         return false;
     }
     TempFile temp(std::move(name));
-    // mkstemp makes the file private; give it the mode a plain create would have.
-    ::fchmod(fd, 0666 & ~currentUmask());
-    if (!fillAndClose(fd, fill, path, error)) {
+    if (!fillAndClose(fd, fill, finishedMode(path), path, error)) {
         return false;
     }
     if (::rename(temp.name().c_str(), path.c_str()) != 0) {

@@ -11,9 +11,10 @@ namespace quorpix {
 namespace {
 
 constexpr std::uint64_t kFileHeaderSize = 14;
-constexpr std::uint64_t kCoreHeaderSize = 12; // OS/2 1.x BITMAPCOREHEADER
-constexpr std::uint64_t kInfoHeaderSize = 40; // BITMAPINFOHEADER; later versions extend it
-constexpr std::uint64_t kOs2HeaderSize = 64;  // OS/2 2.x, which gives codes 3 and 4 other uses
+constexpr std::uint64_t kCoreHeaderSize = 12;  // OS/2 1.x BITMAPCOREHEADER
+constexpr std::uint64_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER; later versions extend it
+constexpr std::uint64_t kOs2HeaderSize = 64;   // OS/2 2.x, which gives codes 3 and 4 other uses
+constexpr std::uint64_t kAlphaHeaderSize = 56; // V3 and later: the header holds an alpha mask
 constexpr std::uint32_t kCompressionRgb = 0;
 constexpr std::uint32_t kCompressionRle8 = 1;
 constexpr std::uint32_t kCompressionRle4 = 2;
@@ -32,6 +33,7 @@ struct Fields {
     std::uint16_t bitsPerPixel = 0;
     std::uint32_t compression = kCompressionRgb;
     std::uint32_t coloursUsed = 0;
+    std::uint32_t alphaMask = 0;
 };
 
 bool knownInfoSize(std::uint32_t size) {
@@ -61,12 +63,16 @@ bool readFields(std::span<const std::uint8_t> head, Fields& fields) {
     fields.bitsPerPixel = readLe16(header + 14);
     fields.compression = readLe32(header + 16);
     fields.coloursUsed = readLe32(header + 32);
+    if (fields.infoSize >= kAlphaHeaderSize && fields.infoSize != kOs2HeaderSize) {
+        fields.alphaMask = readLe32(header + 52);
+    }
     // OS/2 2.x uses 3 and 4 for Huffman and 24-bit run lengths, which we do not read.
     return fields.infoSize != kOs2HeaderSize || fields.compression < kCompressionBitfields;
 }
 
 // Masks must be contiguous, disjoint and inside the pixel's bits.
-bool usableMasks(const std::array<std::uint32_t, 3>& masks, int bitsPerPixel) {
+template <std::size_t Count>
+bool usableMasks(const std::array<std::uint32_t, Count>& masks, int bitsPerPixel) {
     const std::uint64_t room = (std::uint64_t{1} << bitsPerPixel) - 1;
     std::uint32_t seen = 0;
     for (const std::uint32_t mask : masks) {
@@ -112,6 +118,7 @@ bool chooseUncompressed(int bitsPerPixel, BmpInfo& info) {
         return true;
     case 32:
         info.layout = BmpLayout::Bgrx32;
+        info.masks = kBgrxMasks;
         return true;
     }
     return false;
@@ -131,6 +138,18 @@ bool chooseMasked(int bitsPerPixel, BmpInfo& info) {
         info.layout = BmpLayout::Masked32;
     }
     return true;
+}
+
+// Takes a usable alpha mask of a 32-bit picture; its pixels then go through the masked reader,
+// which lays them onto white. An unusable alpha mask is ignored: the colours still read.
+void takeAlpha(std::uint32_t alphaMask, int bitsPerPixel, BmpInfo& info) {
+    const bool direct = info.layout == BmpLayout::Bgrx32 || info.layout == BmpLayout::Rgbx32;
+    if (alphaMask == 0 || bitsPerPixel != 32 || (!direct && info.layout != BmpLayout::Masked32) ||
+        !usableMasks(std::array{info.masks[0], info.masks[1], info.masks[2], alphaMask}, 32)) {
+        return;
+    }
+    info.layout = BmpLayout::Masked32;
+    info.alphaMask = alphaMask;
 }
 
 // Picks the reader for a depth and compression; false for what we cannot read.
@@ -185,7 +204,7 @@ bool placePalette(const Fields& fields, BmpInfo& info) {
 // coded pixels are only known to start inside the file; their decoder checks the rest.
 bool placePixels(const Fields& fields, std::uint64_t fileSize, BmpInfo& info) {
     const std::int64_t rows = fields.height < 0 ? -fields.height : fields.height;
-    if (!withinCaps(fields.width, rows)) {
+    if (!withinBudget(fields.width, rows, 3, fileSize, kBmpExpansion)) {
         return false;
     }
     info.width = static_cast<int>(fields.width);
@@ -213,8 +232,11 @@ bool parseBmpHeader(std::span<const std::uint8_t> head, std::uint64_t fileSize, 
         (fields.compression == kCompressionBitfields && !readMasks(head, info.pixelOffset, info))) {
         return false;
     }
-    return chooseLayout(fields.bitsPerPixel, fields.compression, info) &&
-           placePalette(fields, info) && placePixels(fields, fileSize, info);
+    if (!chooseLayout(fields.bitsPerPixel, fields.compression, info)) {
+        return false;
+    }
+    takeAlpha(fields.alphaMask, fields.bitsPerPixel, info);
+    return placePalette(fields, info) && placePixels(fields, fileSize, info);
 }
 
 } // namespace quorpix

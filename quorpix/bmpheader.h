@@ -28,6 +28,7 @@ struct BmpInfo {
     bool topDown = false;
     BmpLayout layout = BmpLayout::Bgr24;
     std::array<std::uint32_t, 3> masks{}; // blue, green, red for the masked layouts
+    std::uint32_t alphaMask = 0;          // a masked layout's alpha channel; 0 when opaque
     std::uint64_t paletteOffset = 0;
     int paletteSize = 0;       // colour table entries
     int paletteEntryBytes = 4; // 3 in the old OS/2 format

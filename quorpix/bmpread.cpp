@@ -4,6 +4,7 @@
 #include "bmppalette.h"
 #include "bmprle.h"
 #include "bytes.h"
+#include "pixelops.h"
 
 #include <bit>
 
@@ -15,6 +16,7 @@ namespace {
 struct RowContext {
     BmpPalette palette;
     std::array<std::uint32_t, 3> masks{};
+    std::uint32_t alphaMask = 0; // 0: the pixels are opaque
 };
 
 // Decodes one stored row into B,G,R; false when the row is damaged.
@@ -47,11 +49,26 @@ template <int Bytes>
 bool decodeMasked(const std::uint8_t* in, std::uint8_t* out, int width, const RowContext& context) {
     for (int x = 0; x < width; ++x, in += Bytes, out += 3) {
         const std::uint32_t word = Bytes == 2 ? readLe16(in) : readLe32(in);
+        const std::uint8_t alpha = context.alphaMask ? channel(word, context.alphaMask) : 255;
         for (int c = 0; c < 3; ++c) {
-            out[c] = channel(word, context.masks[c]);
+            out[c] = levelOnWhite(channel(word, context.masks[c]), alpha);
         }
     }
     return true;
+}
+
+// Writers that fill the alpha bytes with zeros mean an opaque picture, not an invisible one,
+// so alpha counts only when some pixel has any.
+bool anyAlpha(const BmpInfo& info, const Buffer& file) {
+    const std::uint8_t* row = file.data() + info.pixelOffset;
+    for (int y = 0; y < info.height; ++y, row += info.rowPitch) {
+        for (int x = 0; x < info.width; ++x) {
+            if (readLe32(row + 4 * x) & info.alphaMask) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 RowDecoder rowDecoder(BmpLayout layout) {
@@ -71,7 +88,8 @@ RowDecoder rowDecoder(BmpLayout layout) {
 
 // Decodes rows one by one into B,G,R rows, keeping the file's row order.
 bool decodeRows(const BmpInfo& info, const Buffer& file, Picture& picture) {
-    const RowContext context{readBmpPalette(info, file.data()), info.masks};
+    const RowContext context{readBmpPalette(info, file.data()), info.masks,
+                             info.alphaMask != 0 && anyAlpha(info, file) ? info.alphaMask : 0};
     const RowDecoder decode = rowDecoder(info.layout);
     picture.allocateBgr();
     const std::uint8_t* in = file.data() + info.pixelOffset;

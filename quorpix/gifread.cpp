@@ -92,7 +92,7 @@ bool paintRow(const std::vector<GifPixelType>& indices, const ColorMapObject& ma
     return true;
 }
 
-bool readFrame(GifFileType* gif, int transparent, Picture& picture) {
+bool readFrame(GifFileType* gif, int transparent, std::uint64_t fileSize, Picture& picture) {
     if (DGifGetImageDesc(gif) != GIF_OK) {
         return false;
     }
@@ -101,7 +101,8 @@ bool readFrame(GifFileType* gif, int transparent, Picture& picture) {
     // A frame reaching past the logical screen widens the picture, as most viewers show it.
     const std::int64_t width = std::max<std::int64_t>(gif->SWidth, frame.Left + frame.Width);
     const std::int64_t height = std::max<std::int64_t>(gif->SHeight, frame.Top + frame.Height);
-    if (!map || frame.Width <= 0 || frame.Height <= 0 || !withinCaps(width, height)) {
+    if (!map || frame.Width <= 0 || frame.Height <= 0 ||
+        !withinBudget(width, height, 3, fileSize, kGifExpansion)) {
         return false;
     }
     picture.width = static_cast<int>(width);
@@ -137,7 +138,7 @@ bool loadGif(Buffer file, const LoadOptions&, Picture& picture) {
     GifRecordType record = UNDEFINED_RECORD_TYPE;
     while (DGifGetRecordType(gif.get(), &record) == GIF_OK) {
         if (record == IMAGE_DESC_RECORD_TYPE) {
-            return readFrame(gif.get(), transparent, picture);
+            return readFrame(gif.get(), transparent, file.size(), picture);
         }
         if (record != EXTENSION_RECORD_TYPE || !readExtension(gif.get(), transparent)) {
             return false;

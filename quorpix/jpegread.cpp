@@ -2,6 +2,7 @@
 
 #include "caps.h"
 #include "exif.h"
+#include "jpegrows.h"
 #include "orientation.h"
 #include "pixelops.h"
 #include "tjhandle.h"
@@ -58,12 +59,24 @@ bool loadJpeg(Buffer file, const LoadOptions& options, Picture& picture) {
     const TjHandle decoder(tjInitDecompress());
     JpegHeader header;
     tjscalingfactor factor{};
+    // Judged at full size: a progressive file keeps all its coefficients whatever the scale.
     if (!decoder || !readHeader(decoder.get(), file.bytes(), header) ||
+        !withinBudget(header.width, header.height, header.ink ? 4 : 3, file.size(),
+                      kJpegExpansion) ||
         !scalingFactor(options.jpegScale, factor)) {
         return false;
     }
-    picture.width = TJSCALED(header.width, factor);
-    picture.height = TJSCALED(header.height, factor);
+    const int width = TJSCALED(header.width, factor);
+    const int height = TJSCALED(header.height, factor);
+    const int orientation = jpegOrientation(file.bytes());
+    if (turnsPicture(orientation)) {
+        // Each decoded row goes straight to its turned place: no second picture to turn.
+        TurnedRows turned(width, height, orientation, picture);
+        return decodeJpegRows(file.bytes(), factor.denom,
+                              [&turned](const std::uint8_t* row, int y) { turned.place(row, y); });
+    }
+    picture.width = width;
+    picture.height = height;
     picture.allocate(header.ink ? PixelOrder::Bgrx : PixelOrder::Bgr);
     // Warnings mean damaged data that would decode to grey or garbage rows, so they fail the
     // read; the scan limit stops progressive files built to take forever.
@@ -76,7 +89,6 @@ bool loadJpeg(Buffer file, const LoadOptions& options, Picture& picture) {
     if (header.ink) {
         inkToBgr(picture);
     }
-    applyOrientation(picture, jpegOrientation(file.bytes()));
     return true;
 }
 

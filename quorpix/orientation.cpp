@@ -21,26 +21,30 @@ constexpr Mapping kMappings[] = {
 
 } // namespace
 
-void applyOrientation(Picture& picture, int orientation) {
-    if (orientation <= 1 || orientation > 8) {
-        return;
-    }
-    const Mapping mapping = kMappings[orientation];
-    Picture shown;
-    shown.width = mapping.swap ? picture.height : picture.width;
-    shown.height = mapping.swap ? picture.width : picture.height;
+bool turnsPicture(int orientation) {
+    return orientation >= 2 && orientation <= 8;
+}
+
+TurnedRows::TurnedRows(int storedWidth, int storedHeight, int orientation, Picture& shown)
+    : width_(storedWidth), height_(storedHeight), shown_(shown) {
+    const Mapping mapping = kMappings[turnsPicture(orientation) ? orientation : 1];
+    swap_ = mapping.swap;
+    flipX_ = mapping.flipX;
+    flipY_ = mapping.flipY;
+    shown.width = swap_ ? storedHeight : storedWidth;
+    shown.height = swap_ ? storedWidth : storedHeight;
+    shown.bottomUp = false;
     shown.allocateBgr();
-    for (int y = 0; y < shown.height; ++y) {
-        std::uint8_t* out = shown.row(y);
-        for (int x = 0; x < shown.width; ++x, out += 3) {
-            int sx = mapping.swap ? y : x;
-            int sy = mapping.swap ? x : y;
-            sx = mapping.flipX ? picture.width - 1 - sx : sx;
-            sy = mapping.flipY ? picture.height - 1 - sy : sy;
-            std::memcpy(out, picture.row(sy) + 3 * sx, 3);
-        }
+}
+
+void TurnedRows::place(const std::uint8_t* row, int y) {
+    const int unflippedY = flipY_ ? height_ - 1 - y : y;
+    for (int x = 0; x < width_; ++x) {
+        const int unflippedX = flipX_ ? width_ - 1 - x : x;
+        const int shownX = swap_ ? unflippedY : unflippedX;
+        const int shownY = swap_ ? unflippedX : unflippedY;
+        std::memcpy(shown_.row(shownY) + 3 * shownX, row + 3 * x, 3);
     }
-    picture = std::move(shown);
 }
 
 } // namespace quorpix

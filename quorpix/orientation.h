@@ -1,11 +1,25 @@
-// Turning a decoded picture upright by its EXIF orientation.
+// Turning a picture upright by its EXIF orientation, row by row as it is decoded.
 #pragma once
 
 #include "picture.h"
 
 namespace quorpix {
 
-// Rotates and mirrors top-down B,G,R rows as orientation 1..8 asks; 1 leaves them as they are.
-void applyOrientation(Picture& picture, int orientation);
+// Whether an orientation asks for any turn: 2..8 do, 1 and unknown values do not.
+bool turnsPicture(int orientation);
+
+// Places decoded rows of a storedWidth x storedHeight picture where orientation 2..8 puts
+// them, into a B,G,R picture this object sizes and allocates; no other copy is made.
+class TurnedRows {
+public:
+    TurnedRows(int storedWidth, int storedHeight, int orientation, Picture& shown);
+    // Places stored row y, B,G,R pixels.
+    void place(const std::uint8_t* row, int y);
+
+private:
+    int width_, height_;
+    bool swap_, flipX_, flipY_;
+    Picture& shown_;
+};
 
 } // namespace quorpix

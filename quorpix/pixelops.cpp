@@ -35,9 +35,7 @@ void makeBgr(Picture& picture) {
 }
 
 void flattenOntoWhite(Picture& picture) {
-    packRows(picture, [](std::uint8_t level, std::uint8_t alpha) {
-        return static_cast<std::uint8_t>((level * alpha + 255 * (255 - alpha) + 127) / 255);
-    });
+    packRows(picture, levelOnWhite);
 }
 
 void flattenPremultipliedOntoWhite(Picture& picture) {

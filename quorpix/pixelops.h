@@ -3,7 +3,14 @@
 
 #include "picture.h"
 
+#include <cstdint>
+
 namespace quorpix {
+
+// A colour level of a pixel with this alpha laid onto white, rounded.
+inline std::uint8_t levelOnWhite(std::uint8_t level, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((level * alpha + 255 * (255 - alpha) + 127) / 255);
+}
 
 // Repacks 4-byte pixels into B,G,R in the same rows, for encoders that only take B,G,R.
 void makeBgr(Picture& picture);

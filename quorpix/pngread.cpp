@@ -53,6 +53,20 @@ bool indicesWithinPalette(std::span<const std::uint8_t> data) {
     return true;
 }
 
+// Bits of one stored pixel: the filtered data deflate packs.
+int storedBits(const spng_ihdr& header) {
+    switch (header.color_type) {
+    case SPNG_COLOR_TYPE_TRUECOLOR:
+        return 3 * header.bit_depth;
+    case SPNG_COLOR_TYPE_GRAYSCALE_ALPHA:
+        return 2 * header.bit_depth;
+    case SPNG_COLOR_TYPE_TRUECOLOR_ALPHA:
+        return 4 * header.bit_depth;
+    default: // grey, palette indices
+        return header.bit_depth;
+    }
+}
+
 } // namespace
 
 bool probePng(std::span<const std::uint8_t> head, std::uint64_t) {
@@ -64,7 +78,10 @@ bool loadPng(Buffer file, const LoadOptions&, Picture& picture) {
     spng_ihdr header{};
     const SpngContext context = openPng(file.bytes(), header);
     std::size_t size = 0;
-    if (!context || spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &size) != 0 ||
+    if (!context ||
+        !withinBudget(header.width, header.height, 4, file.size(),
+                      expansionFor(kDeflateRatio, storedBits(header), 4)) ||
+        spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &size) != 0 ||
         (header.color_type == SPNG_COLOR_TYPE_INDEXED && !indicesWithinPalette(file.bytes()))) {
         return false;
     }

@@ -158,7 +158,8 @@ bool loadPnm(Buffer file, const LoadOptions&, Picture& picture) {
     PnmScanner scanner(file.bytes());
     PnmHeader header;
     if (!readHeader(scanner, file.bytes(), header) ||
-        !rawDataFits(header, scanner.position(), file.size())) {
+        !rawDataFits(header, scanner.position(), file.size()) ||
+        !withinBudget(header.width, header.height, 3, file.size(), kPnmExpansion)) {
         return false;
     }
     picture.width = header.width;

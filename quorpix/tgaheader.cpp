@@ -52,7 +52,8 @@ bool parseTgaHeader(std::span<const std::uint8_t> head, std::uint64_t fileSize, 
     info.alpha = info.pixelBits == 32 && (descriptor & 0x0F) == 8;
     // The top two descriptor bits name an interleaving nobody writes: a sign of another format.
     if (!readType(header[2], header[1], info.pixelBits, info) || !readMap(header, info) ||
-        (descriptor & 0xC0) != 0 || !withinCaps(info.width, info.height, 4)) {
+        (descriptor & 0xC0) != 0 ||
+        !withinBudget(info.width, info.height, 4, fileSize, kTgaExpansion)) {
         return false;
     }
     info.mapOffset = kHeaderSize + header[0];

@@ -21,13 +21,30 @@ bool probeTiff(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
     return (little || big) && directory >= 8 && directory + std::uint64_t{2} <= fileSize;
 }
 
+namespace {
+
+// Whether the picture is within the budget of the file: LZW, the densest of the general codecs
+// TIFF writers use, on pixels of the stored bits. Fax codings of blank pages go further and
+// only get the fixed budget.
+bool withinTiffBudget(TIFF* tiff, std::uint32_t width, std::uint32_t height,
+                      std::uint64_t fileSize) {
+    std::uint16_t bitsPerSample = 1, samplesPerPixel = 1;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel);
+    return withinBudget(width, height, 4, fileSize,
+                        expansionFor(kLzwRatio, bitsPerSample * samplesPerPixel, 4));
+}
+
+} // namespace
+
 bool loadTiff(Buffer file, const LoadOptions&, Picture& picture) {
     TiffMemory memory{file.bytes(), {}, 0};
     const TiffHandle tiff = openTiffMemory(memory, "r");
     std::uint32_t width = 0, height = 0;
     char reason[1024];
     if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
-        !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) || !withinCaps(width, height, 4) ||
+        !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) ||
+        !withinTiffBudget(tiff.get(), width, height, file.size()) ||
         !TIFFRGBAImageOK(tiff.get(), reason)) {
         return false;
     }

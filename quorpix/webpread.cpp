@@ -23,7 +23,9 @@ bool probeWebp(std::span<const std::uint8_t> head, std::uint64_t) {
 
 bool loadWebp(Buffer file, const LoadOptions&, Picture& picture) {
     WebPBitstreamFeatures features;
-    if (!readFeatures(file.bytes(), features)) {
+    if (!readFeatures(file.bytes(), features) ||
+        !withinBudget(features.width, features.height, features.has_alpha ? 4 : 3, file.size(),
+                      kWebpExpansion)) {
         return false;
     }
     picture.width = features.width;

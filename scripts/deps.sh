@@ -11,7 +11,7 @@ run_packages=(
     cmake ninja-build g++ pkg-config make
     # Qt and the libraries the program and its image library link
     qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev libxcb-xfixes0-dev libglib2.0-dev
-    libturbojpeg0-dev libspng-dev libtiff-dev libwebp-dev libgif-dev
+    libturbojpeg0-dev libjpeg62-turbo-dev libspng-dev libtiff-dev libwebp-dev libgif-dev
     # the desktop's sound for a grab (the sound theme's "screen-capture" event), played
     # through the sound server
     libcanberra-dev libcanberra-pulse

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
 #include <cstring>
 
 namespace {
@@ -26,11 +28,18 @@ quorpix_viewer_show(const QuorpixViewImage* image) {
     if (!image || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
         return 0;
     }
-    // A local loop keeps the caller's timers and other events going while the picture shows.
+    const QPointer<QWidget> caller = QApplication::activeWindow();
+    // A local loop keeps the caller's timers and other events going while the picture shows;
+    // modality keeps the caller's windows from taking clicks and keys meanwhile.
     QEventLoop loop;
     ViewerWindow window(toImage(*image), loop);
+    window.setWindowModality(Qt::ApplicationModal);
     window.showFullScreen();
     window.activateWindow();
     loop.exec();
+    window.hide();
+    if (caller) {
+        caller->activateWindow();
+    }
     return 1;
 }

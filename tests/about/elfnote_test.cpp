@@ -2,9 +2,13 @@
 #include "elfversionnote.h"
 #include "versionnoteformat.h"
 
+#include <cstring>
 #include <elf.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -109,6 +113,25 @@ TEST(ElfVersionNote, EveryTruncationIsNoRecord) {
         ElfImage cut = whole;
         cut.bytes.resize(length);
         EXPECT_EQ(findVersionNote(cut.reader()), std::nullopt) << "cut at " << length;
+    }
+}
+
+// Inputs the fuzz target once found trouble with are read without harm from then on.
+TEST(ElfVersionNote, KeptFuzzFindingsReadSafely) {
+    const std::filesystem::path kept = CLIPSTASH_ELF_REGRESSIONS;
+    if (!std::filesystem::exists(kept))
+        GTEST_SKIP() << "no findings kept";
+    for (const auto& entry : std::filesystem::directory_iterator(kept)) {
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+        const ReadAt readAt = [&](std::uint64_t offset, std::span<std::byte> out) {
+            if (offset > bytes.size() || out.size() > bytes.size() - offset)
+                return false;
+            std::memcpy(out.data(), bytes.data() + offset, out.size());
+            return true;
+        };
+        findVersionNote(readAt);
     }
 }
 

@@ -57,6 +57,7 @@ TEST_F(ClearingTest, YesDeletesEveryNumberedGrabOfThePrefixOnly) {
         folderEntries(storage.path()),
         QStringList({"grab_001.png", "grab_1000.bmp", "grab_999.jpg", "photo.jpg", "shot000.bmp"}));
     EXPECT_EQ(form->GrabCounter, 0);
+    EXPECT_EQ(readSettingsFile().value("LastCount"), "0") << "stored at once, as by a grab";
     EXPECT_EQ(form->FileBox->count(), 4);
 }
 
@@ -66,6 +67,15 @@ TEST_F(ClearingTest, AnotherPrefixClearsOnlyItsOwnGrabs) {
     MessageBoxAnswerer answerer(QMessageBox::Yes);
     form->clearClick();
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+}
+
+TEST_F(ClearingTest, HiddenPrefixGrabsAreClearedToo) {
+    addFiles({".g000.bmp", ".g001.jpg"});
+    form->Edit2->setText(".g");
+    MessageBoxAnswerer answerer(QMessageBox::Yes);
+    form->clearClick();
+    EXPECT_EQ(answerer.seen().size(), 1);
+    EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
 }
 
 TEST_F(ClearingTest, NoKeepsEverything) {

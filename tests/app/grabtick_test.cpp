@@ -4,6 +4,7 @@
 #include "filelistbox.h"
 #include "folderentries.h"
 #include "formfixture.h"
+#include "settingsfile.h"
 #include "testpictures.h"
 #include "ttimer.h"
 
@@ -49,6 +50,25 @@ TEST_F(GrabTickTest, WritesTheExactPictureAsBmpAndEmptiesTheClipboard) {
     EXPECT_EQ(form->GrabCounter, 1);
     ASSERT_EQ(form->FileBox->count(), 1);
     EXPECT_EQ(form->FileBox->item(0)->text(), "grab_000.bmp");
+}
+
+// A termination request handled while a tick runs (its picture fetch runs the event loop)
+// ends the program only after the tick, so the stored counter covers the grab just written.
+TEST_F(GrabTickTest, CloseAskedDuringATickWaitsForItsGrab) {
+    form->CheckBox3->setChecked(false);
+    form->show();
+    QGuiApplication::clipboard()->setImage(patternPicture(8, 8));
+    const QMetaObject::Connection duringTick =
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [this] {
+            form->closeUnattended();
+            EXPECT_TRUE(form->isVisible()) << "closed in the middle of a tick";
+        });
+    emit form->Timer1->OnTimer();
+    QObject::disconnect(duringTick);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+    EXPECT_EQ(readSettingsFile().value("LastCount"), "1");
+    EXPECT_FALSE(form->Timer1->Enabled());
 }
 
 TEST_F(GrabTickTest, JpegOptionKeepsOnlyTheJpeg) {

@@ -1,4 +1,5 @@
 // The pure rules behind grab names, folders and the browsing controls.
+#include "dialogfilter.h"
 #include "drivecombobox.h"
 #include "grabnames.h"
 #include "pathparts.h"
@@ -98,6 +99,22 @@ TEST(PathParts, SplitAtTheLastSeparatorAndDot) {
     EXPECT_EQ(joinFolderAndName("/tmp", "x.bmp"), "/tmp/x.bmp");
     EXPECT_EQ(folderChain("/home/ann"), QStringList({"/", "/home", "/home/ann"}));
     EXPECT_EQ(folderChain("/"), QStringList({"/"}));
+}
+
+TEST(SaveDialogRules, NameWithoutExtensionTakesTheChosenFormats) {
+    const QString pairs =
+        "Windows Bitmap|*.bmp|JPEG|*.jpg;*.jpeg|TIFF| *.tif ;*.tiff|Anything|*.*|Bare|*|Odd|*.a?";
+    const struct {
+        int index;
+        const char* suffix;
+    } cases[] = {
+        {1, "bmp"}, {2, "jpg"}, {3, "tif"},                // the first pattern's extension
+        {4, "png"}, {5, "png"}, {6, "png"},                // no plain extension: the fallback
+        {0, "png"}, {7, "png"}, {-1, "png"}, {1000, "png"} // no such entry
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(filterSuffix(pairs, c.index, "png"), c.suffix) << c.index;
+    EXPECT_EQ(filterSuffix("", 1, "bmp"), "bmp");
 }
 
 TEST(BrowsingRules, VolumeOfAFolderIsTheLongestMountPoint) {

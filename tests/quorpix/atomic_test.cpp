@@ -90,4 +90,23 @@ TEST(AtomicWrite, FinishedFilesFollowTheUmask) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
+// A caller that made its destination owner-only (a temporary picture) gets it back that way;
+// a replaced file that others may read stays readable to them.
+TEST(AtomicWrite, ReplacedFilesKeepTheirMode) {
+    TempDir dir;
+    writeBytes(dir.file("in.bmp"), encodeBmp(manyColours(4, 4), kBgr24, false));
+    for (const mode_t mode : {0600u, 0644u}) {
+        SCOPED_TRACE(mode);
+        writeBytes(dir.file("out.bmp"), kOldContent);
+        chmod(dir.file("out.bmp").c_str(), mode);
+        const mode_t previous = umask(0);
+        const int converted = toBmp(dir.file("in.bmp"), dir.file("out.bmp"));
+        umask(previous);
+        ASSERT_EQ(converted, 1);
+        struct stat info {};
+        ASSERT_EQ(stat(dir.file("out.bmp").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, mode);
+    }
+}
+
 } // namespace

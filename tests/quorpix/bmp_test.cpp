@@ -56,6 +56,45 @@ TEST(Bmp, LargeFileIsReadWhole) {
     EXPECT_EQ(written, image);
 }
 
+// A 32-bit BMP with an alpha mask is laid onto white like every other format with alpha; one
+// whose alpha bytes are all zero was written by a program that meant it opaque.
+TEST(Bmp, AlphaMaskLaysPixelsOntoWhite) {
+    const TestImage image = manyColours(5, 3);
+    const struct {
+        const char* name;
+        BmpLayout layout;
+        bool alphaAllZero;
+    } cases[] = {
+        {"bit fields in a V5 header", {"", 32, 3, {0xFF0000, 0xFF00, 0xFF}, 124, false}, false},
+        {"bit fields in a V3 header", {"", 32, 3, {0xFF0000, 0xFF00, 0xFF}, 56, false}, false},
+        {"plain pixels in a V4 header", {"", 32, 0, {0xFF0000, 0xFF00, 0xFF}, 108, false}, false},
+        {"alpha all zero", {"", 32, 3, {0xFF0000, 0xFF00, 0xFF}, 124, false}, true},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = encodeBmp(image, c.layout, false);
+        put32(file, bmpfield::kInfoSize + 52, 0xFF000000);
+        const std::size_t pixelsAt = get32(file, bmpfield::kPixelOffset);
+        TestImage expected = image;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const int alpha = c.alphaAllZero ? 0 : (x * 60 + y * 25) % 256;
+                const std::size_t row = static_cast<std::size_t>(image.height - 1 - y);
+                file[pixelsAt + row * 4 * image.width + 4 * x + 3] =
+                    static_cast<std::uint8_t>(alpha);
+                if (!c.alphaAllZero) {
+                    expected.pixels[static_cast<std::size_t>(y) * image.width + x] =
+                        onWhite(image.at(x, y), alpha);
+                }
+            }
+        }
+        TestImage written;
+        ASSERT_TRUE(readBytesThroughModule(dir, file, written));
+        EXPECT_EQ(written, expected);
+    }
+}
+
 // Grey output is a 24-bit BMP whose channels are equal.
 TestImage greyOf(const TestImage& image) {
     TempDir dir;

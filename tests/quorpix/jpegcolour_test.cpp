@@ -71,6 +71,34 @@ TEST(JpegRead, ExifOrientationTurnsThePictureUpright) {
     }
 }
 
+// Turned while decoding, the pixels are exactly those of the plain decode, turned, whatever
+// the kind of file and the scale.
+TEST(JpegRead, TurnedPixelsAreThePlainOnesTurned) {
+    TempDir dir;
+    const TestImage image = manyColours(40, 24);
+    const struct {
+        const char* name;
+        Bytes jpeg;
+    } sources[] = {{"4:2:0", encodeJpeg(image, TJSAMP_420)},
+                   {"progressive", encodeProgressiveJpeg(image)},
+                   {"CMYK", encodeCmykJpeg(image)}};
+    for (const auto& source : sources) {
+        for (int scale = 0; scale <= 3; ++scale) {
+            SCOPED_TRACE(testing::Message() << source.name << ", scale " << scale);
+            writeBytes(dir.file("plain.jpg"), source.jpeg);
+            writeBytes(dir.file("turned.jpg"), withExifOrientation(source.jpeg, 6, false));
+            TestImage plain, turned;
+            ASSERT_TRUE(readThroughModule(dir.file("plain.jpg"), plain, scale));
+            ASSERT_TRUE(readThroughModule(dir.file("turned.jpg"), turned, scale));
+            ASSERT_EQ(turned.width, plain.height);
+            ASSERT_EQ(turned.height, plain.width);
+            for (int y = 0; y < turned.height; ++y)
+                for (int x = 0; x < turned.width; ++x)
+                    ASSERT_EQ(turned.at(x, y), plain.at(y, plain.height - 1 - x)) << x << "," << y;
+        }
+    }
+}
+
 TEST(JpegRead, DamagedExifIsIgnored) {
     TempDir dir;
     Bytes jpeg = withExifOrientation(encodeJpeg(quadrants(32, 16), TJSAMP_444), 6, false);

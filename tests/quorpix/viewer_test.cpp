@@ -4,10 +4,12 @@
 #include "testbmp.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -85,6 +87,42 @@ TEST(Viewer, ShowsThePictureFittedOnBlackUntilAKeyOrAClick) {
         EXPECT_EQ(pixelAt(seen.shown, 0.5, 0.98), qRgb(0, 0, 0));
         EXPECT_EQ(openViewer(), nullptr);
     }
+}
+
+// The caller's window takes no input while the picture shows, and has the focus back after.
+TEST(Viewer, IsModalAndHandsTheFocusBack) {
+    TempDir dir;
+    const TestImage blue{8, 8, std::vector<Rgb>(64, Rgb{20, 30, 220})};
+    writeBytes(dir.file("blue.bmp"), encodeBmp(blue, kBgr24, false));
+    QWidget caller;
+    QPushButton* button = new QPushButton("Delete", &caller);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    caller.show();
+    caller.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caller));
+    // Through the window system, as a person's click arrives, so modality applies.
+    const auto clickButton = [&] {
+        QTest::mouseClick(caller.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    };
+    clickButton();
+    ASSERT_EQ(clicks, 1) << "the button must take clicks while no viewer is up";
+
+    bool modal = false;
+    Seen seen;
+    showAndClose(
+        dir.file("blue.bmp"),
+        [&](QWidget* viewer) {
+            modal = QApplication::activeModalWidget() == viewer;
+            clickButton();
+            QTest::keyClick(viewer, Qt::Key_Escape);
+        },
+        seen);
+    EXPECT_TRUE(seen.window);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(clicks, 1) << "the caller's window took a click under the viewer";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&caller));
+    EXPECT_EQ(QApplication::activeWindow(), &caller);
 }
 
 TEST(Viewer, UnreadableFilesShowNothing) {

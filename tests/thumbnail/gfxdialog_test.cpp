@@ -2,14 +2,18 @@
 #include "apperror.h"
 #include "dialogdriver.h"
 #include "gfxdlg.h"
+#include "removalwatch.h"
 #include "testfolder.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 class GfxDialogTest : public testing::Test {
@@ -123,6 +127,20 @@ TEST_F(GfxDialogTest, OwnTempFilesNeverOutliveTheCall) {
     EXPECT_TRUE(temp.entries().isEmpty()) << temp.entries().join(' ').toStdString();
 }
 
+TEST_F(GfxDialogTest, OwnTempFilesAreOwnerOnlyWhileTheyExist) {
+    QImage loaded;
+    dialog.setLoadFileName(pictureFile("grab.png"));
+    dialog.setSaveFileName(file("out.jpg"));
+    dialog.setSaveFilterIndex(2);
+    const RemovalWatch watch(temp.path());
+    const mode_t previous = umask(0);
+    const bool done = dialog.LoadGraphic(loaded) && dialog.SaveGraphic(loaded);
+    umask(previous);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(watch.removed().size(), 2u);
+    EXPECT_TRUE(allOwnerOnly(watch.removed()));
+}
+
 TEST_F(GfxDialogTest, CancelledSaveDialogChangesNothing) {
     dialog.setSaveDirectory(pictures.path());
     dialog.setSaveFileName("earlier.jpg");
@@ -142,6 +160,21 @@ TEST_F(GfxDialogTest, ConfirmedSaveDialogTakesTheFileFormatAndFolder) {
     EXPECT_EQ(dialog.SaveFileName(), chosen);
     EXPECT_EQ(dialog.SaveFilterIndex(), 2);
     EXPECT_EQ(dialog.SaveDirectory(), pictures.path() + "/");
+}
+
+// The user picks the format in the type list and types a bare name: the file is named for
+// what it holds, not for the dialog's default extension.
+TEST_F(GfxDialogTest, BareNameTakesTheExtensionOfTheChosenFormat) {
+    whenOpen<QFileDialog>([this](QFileDialog* open) {
+        auto* types = open->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down); // from BMP to JPEG, as a person picks it
+        chooseInFileDialog(open, file("shot"));
+    });
+    ASSERT_TRUE(dialog.ExecuteSave());
+    EXPECT_EQ(dialog.SaveFilterIndex(), 2);
+    EXPECT_EQ(dialog.SaveFileName(), file("shot.jpg"));
 }
 
 TEST_F(GfxDialogTest, ConfirmedOpenDialogTakesTheFileAndFolder) {

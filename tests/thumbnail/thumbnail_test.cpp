@@ -1,5 +1,6 @@
 // The thumbnail control with the real module: loading, cache, rendering and what it draws.
 #include "apperror.h"
+#include "removalwatch.h"
 #include "tcolor.h"
 #include "testfolder.h"
 #include "thumb.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 // Drawn pixels may differ from the palette's colour by rounding in the backing store.
@@ -85,6 +87,18 @@ TEST_F(ThumbnailTest, PictureInTheTempFolderIsNeverItsOwnTemporaryFile) {
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), before);
     EXPECT_EQ(temp.entries(), QStringList{"grab_001.bmp"});
+}
+
+// A grab may show anything: its decoded copy is for this account's eyes only, however
+// permissive the umask.
+TEST_F(ThumbnailTest, TemporaryBitmapIsOwnerOnlyWhileItExists) {
+    const QString grab = picture("grab.png", solidPicture(64, 48, qRgb(9, 99, 199)));
+    const RemovalWatch watch(temp.path());
+    const mode_t previous = umask(0);
+    thumb.setFileName(grab);
+    umask(previous);
+    EXPECT_TRUE(thumb.hasPicture());
+    EXPECT_TRUE(allOwnerOnly(watch.removed()));
 }
 
 TEST_F(ThumbnailTest, CacheIsWrittenThenHitAndRebuiltAtANewSize) {
