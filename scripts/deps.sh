@@ -12,6 +12,8 @@ run_packages=(
     # Qt and the libraries the program and its image library link
     qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev libxcb-xfixes0-dev libglib2.0-dev
     libturbojpeg0-dev libjpeg62-turbo-dev libspng-dev libtiff-dev libwebp-dev libgif-dev
+    # the Wayland clipboard: the client library and wayland-scanner for its protocols
+    libwayland-dev libwayland-bin
     # the desktop's sound for a grab (the sound theme's "screen-capture" event), played
     # through the sound server
     libcanberra-dev libcanberra-pulse
@@ -25,6 +27,8 @@ test_packages=(
     xvfb xauth xclip xdotool imagemagick
     # a tray host on the private X server, for the tray icon's tests
     trayer
+    # a private headless Wayland compositor, wl-copy and wl-paste as the other program
+    sway wl-clipboard
     # quorpix under the sanitizers and its fuzz targets; the formatting check
     clang libclang-rt-dev clang-format
     # the tools the benchmarks compare with (libpng for the test helpers' PNG encoder too)

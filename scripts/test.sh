@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Runs every test: logic and widget tests offscreen, clipboard tests on a private Xvfb.
+# Runs every test: logic and widget tests offscreen, clipboard tests on a private Xvfb and a
+# private headless sway.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
+source scripts/sway.sh
 start_private_display
+start_private_sway
 # quorpix under the sanitizers, with a bounded run of each decoder's fuzz target; then every
 # test of the program, whose summary closes the run.
 scripts/fuzz.sh

@@ -1,0 +1,83 @@
+// The data-control connection against a real compositor (headless sway), with wl-copy as the
+// program that copies.
+#include "datacontrolconnection.h"
+#include "testpictures.h"
+#include "waylandsession.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const DataControlConnection::Limits kLimits{64 << 20, 3000};
+
+QByteArray pngBytes(int width, int height, int seed) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    patternPicture(width, height, seed).save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class DataControlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(joinPrivateWaylandSession())
+            << "the Wayland tests need the private sway that scripts/test.sh starts";
+        QString why;
+        connection = DataControlConnection::open(&why);
+        ASSERT_NE(connection, nullptr) << qPrintable(why);
+        connection->empty();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->offeredTypes().isEmpty(); }));
+    }
+
+    // Runs the event loop until the connection has seen a selection offering `type`.
+    bool waitForOffer(const QString& type) {
+        return QTest::qWaitFor([&] { return connection->offeredTypes().contains(type); }, 5000);
+    }
+
+    std::unique_ptr<DataControlConnection> connection;
+};
+
+TEST_F(DataControlTest, BindsADataControlProtocol) {
+    EXPECT_TRUE(connection->protocol() == "ext_data_control_manager_v1" ||
+                connection->protocol() == "zwlr_data_control_manager_v1")
+        << qPrintable(connection->protocol());
+}
+
+TEST_F(DataControlTest, ReceivesTheCopiedBytesExactlyAndEmptiesTheClipboard) {
+    const QByteArray png = pngBytes(640, 480, 2); // more than one pipe's worth
+    WlCopy copy(png, "image/png");
+    ASSERT_TRUE(waitForOffer("image/png"));
+    QSignalSpy received(connection.get(), &DataControlConnection::received);
+    ASSERT_TRUE(connection->receive("image/png", kLimits));
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.at(0).at(0).toULongLong(), connection->selection());
+    EXPECT_EQ(received.at(0).at(1).toByteArray(), png);
+
+    connection->empty();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !copy.isRunning(); }, 5000))
+        << "wl-copy still serves the clipboard";
+    EXPECT_TRUE(pasteTypes().isEmpty());
+}
+
+TEST_F(DataControlTest, TextIsOfferedAsTextOnly) {
+    WlCopy copy("some words", "text/plain");
+    ASSERT_TRUE(waitForOffer("text/plain"));
+    EXPECT_FALSE(connection->offeredTypes().contains("image/png"));
+    EXPECT_FALSE(connection->receive("image/png", kLimits));
+}
+
+TEST_F(DataControlTest, SizeLimitEndsTheTransfer) {
+    WlCopy copy(pngBytes(640, 480, 3), "image/png");
+    ASSERT_TRUE(waitForOffer("image/png"));
+    QSignalSpy failed(connection.get(), &DataControlConnection::receiveFailed);
+    ASSERT_TRUE(connection->receive("image/png", {1000, 3000}));
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_TRUE(failed.at(0).at(1).toString().contains("larger than"))
+        << qPrintable(failed.at(0).at(1).toString());
+}

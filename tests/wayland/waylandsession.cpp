@@ -1,0 +1,43 @@
+#include "waylandsession.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+bool joinPrivateWaylandSession() {
+    const QByteArray socket = qgetenv("CLIPSTASH_WAYLAND_DISPLAY");
+    if (socket.isEmpty())
+        return false;
+    qputenv("WAYLAND_DISPLAY", socket);
+    return true;
+}
+
+WlCopy::WlCopy(const QByteArray& bytes, const QString& type) : m_type(type) {
+    // --foreground: the process that serves is this one, so the test can end it.
+    m_process.start("wl-copy", {"--foreground", "--type", type});
+    m_process.waitForStarted();
+    m_process.write(bytes);
+    m_process.closeWriteChannel();
+}
+
+WlCopy::~WlCopy() {
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+bool WlCopy::waitUntilServing(int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (pasteTypes().contains(m_type))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+QStringList pasteTypes() {
+    QProcess paste;
+    paste.start("wl-paste", {"--list-types"});
+    if (!paste.waitForFinished(5000) || paste.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(paste.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
