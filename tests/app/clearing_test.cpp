@@ -42,7 +42,7 @@ TEST_F(ClearingTest, NothingListedMeansNoQuestion) {
 
 TEST_F(ClearingTest, YesDeletesEveryNumberedGrabOfThePrefixOnly) {
     addFiles({"grab_000.bmp", "grab_017.jpg", "grab_998.bmp", "grab_998.jpg", "grab_999.jpg",
-              "grab_1000.bmp", "shot000.bmp", "photo.jpg", "grab_001.png"});
+              "grab_1000.bmp", "shot000.bmp", "photo.jpg", "grab_001.png", "grab_002.tif"});
     form->NumEdit2->setNumber(10); // numbers above the maximum go too
     form->GrabCounter = 5;
     MessageBoxAnswerer answerer(QMessageBox::Yes);
@@ -55,7 +55,7 @@ TEST_F(ClearingTest, YesDeletesEveryNumberedGrabOfThePrefixOnly) {
     EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(
         folderEntries(storage.path()),
-        QStringList({"grab_001.png", "grab_1000.bmp", "grab_999.jpg", "photo.jpg", "shot000.bmp"}));
+        QStringList({"grab_002.tif", "grab_1000.bmp", "grab_999.jpg", "photo.jpg", "shot000.bmp"}));
     EXPECT_EQ(form->GrabCounter, 0);
     EXPECT_EQ(readSettingsFile().value("LastCount"), "0") << "stored at once, as by a grab";
     EXPECT_EQ(form->FileBox->count(), 4);

@@ -201,7 +201,7 @@ TEST_F(WindowTest, PollIntervalFollowsTheDelayFieldAndZeroMeansNoTicks) {
 
 TEST_F(WindowTest, GrabListShowsThePicturesOfTheFolder) {
     // A grab prefix may start with "."; the writer's half-written files never match.
-    for (const char* name : {"b.jpg", "a.bmp", "C.JPG", "notes.txt", "d.png", ".g000.bmp",
+    for (const char* name : {"b.jpg", "a.bmp", "C.JPG", "notes.txt", "d.png", "e.tif", ".g000.bmp",
                              "..g001.bmp.x8Yq2Z", ".grab_002.jpg.Ab12Cd"}) {
         QFile file(storagePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -210,7 +210,7 @@ TEST_F(WindowTest, GrabListShowsThePicturesOfTheFolder) {
     QStringList listed;
     for (int i = 0; i < form->FileBox->count(); ++i)
         listed << form->FileBox->item(i)->text();
-    EXPECT_EQ(listed, QStringList({".g000.bmp", "a.bmp", "b.jpg", "C.JPG"}));
+    EXPECT_EQ(listed, QStringList({".g000.bmp", "a.bmp", "b.jpg", "C.JPG", "d.png"}));
     EXPECT_EQ(form->FileBox->FileName(), "");
     form->FileBox->setCurrentRow(2);
     EXPECT_EQ(form->FileBox->FileName(), storagePath("b.jpg"));

@@ -58,6 +58,7 @@ TEST_F(DataControlTest, ReceivesTheCopiedBytesExactlyAndEmptiesTheClipboard) {
     ASSERT_TRUE(received.wait(5000));
     EXPECT_EQ(received.at(0).at(0).toULongLong(), connection->selection());
     EXPECT_EQ(received.at(0).at(1).toByteArray(), png);
+    EXPECT_FALSE(received.at(0).at(2).toBool());
 
     connection->empty();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !copy.isRunning(); }, 5000))
@@ -72,12 +73,13 @@ TEST_F(DataControlTest, TextIsOfferedAsTextOnly) {
     EXPECT_FALSE(connection->receive("image/png", kLimits));
 }
 
-TEST_F(DataControlTest, SizeLimitEndsTheTransfer) {
-    WlCopy copy(pngBytes(640, 480, 3), "image/png");
+TEST_F(DataControlTest, SizeLimitCutsTheTransferAndKeepsItsBeginning) {
+    const QByteArray png = pngBytes(640, 480, 3);
+    WlCopy copy(png, "image/png");
     ASSERT_TRUE(waitForOffer("image/png"));
-    QSignalSpy failed(connection.get(), &DataControlConnection::receiveFailed);
+    QSignalSpy received(connection.get(), &DataControlConnection::received);
     ASSERT_TRUE(connection->receive("image/png", {1000, 3000}));
-    ASSERT_TRUE(failed.wait(5000));
-    EXPECT_TRUE(failed.at(0).at(1).toString().contains("larger than"))
-        << qPrintable(failed.at(0).at(1).toString());
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.at(0).at(1).toByteArray(), png.left(1000));
+    EXPECT_TRUE(received.at(0).at(2).toBool());
 }

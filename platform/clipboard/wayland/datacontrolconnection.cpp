@@ -288,9 +288,10 @@ void DataControlConnection::readTransfer() {
     for (;;) {
         const ssize_t got = ::read(t.fd, chunk, sizeof chunk);
         if (got > 0) {
-            if (t.bytes.size() + got > t.limits.maxBytes)
-                return finishTransfer(
-                    QStringLiteral("it is larger than %1 MB").arg(t.limits.maxBytes >> 20));
+            if (t.bytes.size() + got > t.limits.maxBytes) {
+                t.bytes.append(chunk, static_cast<qsizetype>(t.limits.maxBytes - t.bytes.size()));
+                return finishTransfer(QString(), true);
+            }
             t.bytes.append(chunk, static_cast<qsizetype>(got));
             t.stall.start(t.limits.stallMs);
         } else if (got == 0) {
@@ -303,10 +304,10 @@ void DataControlConnection::readTransfer() {
     }
 }
 
-void DataControlConnection::finishTransfer(const QString& failure) {
+void DataControlConnection::finishTransfer(const QString& failure, bool cut) {
     const std::unique_ptr<Transfer> done = std::move(m_transfer);
     if (failure.isEmpty())
-        emit received(done->selection, done->bytes);
+        emit received(done->selection, done->bytes, cut);
     else
         emit receiveFailed(done->selection, failure);
 }

@@ -13,8 +13,8 @@ struct wl_display;
 class DataControlConnection final : public QObject {
     Q_OBJECT
 public:
-    // Limits of one transfer: the source that stops writing for stallMs, or writes more than
-    // maxBytes, costs that one transfer.
+    // Limits of one transfer: a source that stops writing for stallMs costs that transfer; one
+    // that writes more than maxBytes is cut there (its beginning still tells the picture's size).
     struct Limits {
         qint64 maxBytes;
         int stallMs;
@@ -38,12 +38,14 @@ public:
     bool receive(const QString& type, const Limits& limits);
     // Ends the transfer under way, if any, without an answer.
     void cancelReceive();
+    bool receiving() const { return m_transfer != nullptr; }
     // Empties the clipboard (a null selection).
     void empty();
 
 signals:
     void selectionChanged();
-    void received(quint64 selection, const QByteArray& bytes);
+    // `cut`: the source wrote more than maxBytes, and `bytes` holds the first maxBytes.
+    void received(quint64 selection, const QByteArray& bytes, bool cut);
     void receiveFailed(quint64 selection, const QString& reason);
     // The compositor went away or ended our device: no more selections will come.
     void lost();
@@ -55,7 +57,7 @@ private:
     void dispatch();
     void flush();
     void readTransfer();
-    void finishTransfer(const QString& failure);
+    void finishTransfer(const QString& failure, bool cut = false);
     void announceSelection(struct wl_proxy* offer);
 
     std::unique_ptr<Wayland> m_wayland;
