@@ -5,8 +5,13 @@
 #include "waylandsession.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,4 +87,38 @@ TEST_F(DataControlTest, SizeLimitCutsTheTransferAndKeepsItsBeginning) {
     ASSERT_TRUE(received.wait(5000));
     EXPECT_EQ(received.at(0).at(1).toByteArray(), png.left(1000));
     EXPECT_TRUE(received.at(0).at(2).toBool());
+}
+
+TEST_F(DataControlTest, ASourceThatNeverSendsCostsOnlyItsTransfer) {
+    QProcess source;
+    source.start(QCoreApplication::applicationDirPath() + "/wayland_hungsource", {});
+    ASSERT_TRUE(waitForOffer("image/png"));
+    QSignalSpy failed(connection.get(), &DataControlConnection::receiveFailed);
+    ASSERT_TRUE(connection->receive("image/png", {64 << 20, 500}));
+    // The window's loop goes on meanwhile: a timer's ticks keep coming.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longestGap = 0;
+    qint64 last = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    ticks.start(1);
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_TRUE(failed.at(0).at(1).toString().contains("stopped sending"));
+    EXPECT_LT(longestGap, 50) << "the loop stood still while the source kept silent";
+
+    // The next picture comes through as usual.
+    const quint64 hungSelection = connection->selection();
+    const QByteArray png = pngBytes(32, 32, 4);
+    WlCopy copy(png, "image/png");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connection->selection() != hungSelection; }));
+    QSignalSpy received(connection.get(), &DataControlConnection::received);
+    ASSERT_TRUE(connection->receive("image/png", kLimits));
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.at(0).at(1).toByteArray(), png);
+    source.kill();
+    source.waitForFinished();
 }
