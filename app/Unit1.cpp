@@ -3,8 +3,8 @@
 #include "NumEdit.h"
 #include "aboutbox.h"
 #include "apperror.h"
+#include "clipboard/pictureclipboard.h"
 #include "filelistbox.h"
-#include "pictureclipboard.h"
 #include "tregini.h"
 #include "ttimer.h"
 

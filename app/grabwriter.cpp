@@ -2,10 +2,10 @@
 #include "NumEdit.h"
 #include "Unit1.h"
 #include "apperror.h"
+#include "clipboard/pictureclipboard.h"
 #include "directorylistbox.h"
 #include "filelistbox.h"
 #include "grabnames.h"
-#include "pictureclipboard.h"
 #include "picturefile.h"
 #include "quorpix.h"
 #include "timage.h"
@@ -17,11 +17,22 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <caps.h>
 
 namespace {
 // The conversion's scratch block; the program never reads or writes it.
 unsigned char WorkBlock[QUORPIX_WORK_BLOCK_SIZE];
 constexpr int kJpegFormat = 2;
+
+AppError tooLargeError(const QSize& size) {
+    const QString what = size.isValid()
+                             ? QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height())
+                             : QStringLiteral("more than %1 MB").arg(quorpix::kMaxFileBytes >> 20);
+    return AppError(QStringLiteral("Picture too large to grab: %1").arg(what),
+                    QStringLiteral("A grab can have at most %1 pixels a side and %2 MB of pixels.")
+                        .arg(quorpix::kMaxDimension)
+                        .arg(quorpix::kMaxPixelBytes >> 20));
+}
 } // namespace
 
 void TForm1::startClick() {
@@ -29,7 +40,7 @@ void TForm1::startClick() {
     start->setEnabled(StartMonitoring1->isEnabled());
     StopMonitoring1->setEnabled(true);
     stop->setEnabled(StopMonitoring1->isEnabled());
-    m_clipboard->refresh();
+    m_clipboard->startWatching();
     Timer1->setEnabled(true);
 }
 
@@ -38,6 +49,7 @@ void TForm1::stopClick() {
     stop->setEnabled(StopMonitoring1->isEnabled());
     StartMonitoring1->setEnabled(true);
     start->setEnabled(StartMonitoring1->isEnabled());
+    m_clipboard->stopWatching();
     Timer1->setEnabled(false);
 }
 
@@ -47,26 +59,34 @@ void TForm1::NumEdit1Change() {
 
 void TForm1::Timer1Timer() {
     const QString folder = grabFolderText(DirBox->Directory());
-    if (!m_clipboard->hasPicture())
-        return;
+    // Every picture fetched since the last tick, oldest first, each a grab of its own.
+    while (const std::optional<DecodedPicture> next = m_clipboard->nextPicture()) {
+        if (next->outcome == DecodedPicture::Outcome::TooLarge) {
+            m_clipboard->dropPicture();
+            stopClick();
+            throw tooLargeError(next->size);
+        }
+        writeGrab(folder, next->image);
+    }
+}
+
+void TForm1::writeGrab(const QString& folder, const QImage& picture) {
     GrabCounter = wrapGrabCounter(GrabCounter, truncatedOption(NumEdit2->Number()));
     const QString bmpName =
         composeGrabName(folder, Edit2->text(), GrabCounter, QStringLiteral(".bmp"));
     const QString jpgName =
         composeGrabName(folder, Edit2->text(), GrabCounter, QStringLiteral(".jpg"));
-    const QImage picture = m_clipboard->takePicture();
-    if (picture.isNull())
-        return; // the owner offered no readable picture: nothing to grab
     Image1->setPicture(picture);
     const bool toJpeg = CheckBox3->isChecked();
     try {
         savePictureAsBmp(picture, bmpName, toJpeg ? BmpDepth::Bits32 : BmpDepth::Bits24);
     } catch (const AppError&) {
-        // Pause first, so the error box is not shown again at every tick while it is open.
+        // Pause first, so the error box is not shown again at every tick while it is open; the
+        // picture stays first in line for the next Start.
         stopClick();
         throw;
     }
-    m_clipboard->empty();
+    m_clipboard->pictureWritten();
     ++GrabCounter;
     if (toJpeg) {
         const QByteArray bmp = QFile::encodeName(bmpName);
