@@ -60,6 +60,7 @@ void TForm1::NumEdit1Change() {
 void TForm1::Timer1Timer() {
     const QString folder = grabFolderText(DirBox->Directory());
     // Every picture fetched since the last tick, oldest first, each a grab of its own.
+    m_clipboard->beginTick();
     while (const std::optional<DecodedPicture> next = m_clipboard->nextPicture()) {
         if (next->outcome == DecodedPicture::Outcome::TooLarge) {
             m_clipboard->dropPicture();

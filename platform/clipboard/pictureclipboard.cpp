@@ -18,9 +18,13 @@ void PictureClipboard::stopWatching() {
     m_backend->setWatching(false);
 }
 
-std::optional<DecodedPicture> PictureClipboard::nextPicture() {
+void PictureClipboard::beginTick() {
     m_backend->poll();
-    while (!m_waiting.empty()) {
+    m_dueThisTick = m_waiting.size();
+}
+
+std::optional<DecodedPicture> PictureClipboard::nextPicture() {
+    while (m_dueThisTick > 0) {
         const FetchedPicture& first = m_waiting.front();
         DecodedPicture decoded = decodePicture(first);
         if (decoded.outcome == DecodedPicture::Outcome::Picture && m_lastGrab &&
@@ -31,9 +35,9 @@ std::optional<DecodedPicture> PictureClipboard::nextPicture() {
             m_backend->empty(first.content);
             m_lastGrab->content = first.content;
             m_lastGrab->emptiedAtMs = clipboardClockMs();
-            m_waiting.pop_front();
+            removeFirst();
         } else if (decoded.outcome == DecodedPicture::Outcome::Unreadable) {
-            m_waiting.pop_front();
+            removeFirst();
         } else {
             m_firstPicture = decoded.image;
             return decoded;
@@ -46,11 +50,15 @@ void PictureClipboard::pictureWritten() {
     const quint64 content = m_waiting.front().content;
     m_backend->empty(content);
     m_lastGrab = EmptiedGrab{content, clipboardClockMs(), m_firstPicture};
-    m_waiting.pop_front();
-    m_firstPicture = QImage();
+    removeFirst();
 }
 
 void PictureClipboard::dropPicture() {
+    removeFirst();
+}
+
+void PictureClipboard::removeFirst() {
     m_waiting.pop_front();
+    --m_dueThisTick;
     m_firstPicture = QImage();
 }

@@ -22,7 +22,10 @@ public:
     void startWatching();
     void stopWatching();
 
-    // The oldest picture fetched and not yet done with; nullopt when none waits. Unreadable
+    // What has been fetched until now is this tick's to write; whatever arrives meanwhile
+    // (an owner that refills the clipboard the moment it is emptied) waits for the next tick.
+    void beginTick();
+    // The oldest picture of this tick not yet done with; nullopt when none is left. Unreadable
     // pictures are passed over, and so is a clipboard manager's restore of the grab just
     // written, whose content is emptied again. The picture stays first until pictureWritten()
     // or dropPicture(), so a grab that cannot be written is offered again.
@@ -33,8 +36,11 @@ public:
     void dropPicture();
 
 private:
+    void removeFirst();
+
     std::unique_ptr<ClipboardBackend> m_backend;
     std::deque<FetchedPicture> m_waiting;
-    QImage m_firstPicture; // the decoded picture nextPicture() gave
+    size_t m_dueThisTick = 0; // how many of m_waiting, from the front
+    QImage m_firstPicture;    // the decoded picture nextPicture() gave
     std::optional<EmptiedGrab> m_lastGrab;
 };
