@@ -19,19 +19,19 @@ SelectionTransfer::SelectionTransfer(const SelectionLink& link, xcb_atom_t targe
       m_lastProgressMs(clipboardClockMs()) {
     // Left over from an earlier transfer that gave up, it would read as this one's answer.
     xcb_delete_property(m_link.connection, m_link.requestor, m_property);
-    xcb_convert_selection(m_link.connection, m_link.requestor, m_link.selection, m_target,
-                          m_property, m_time);
+    m_requestSequence = xcb_convert_selection(m_link.connection, m_link.requestor, m_link.selection,
+                                              m_target, m_property, m_time)
+                            .sequence;
     xcb_flush(m_link.connection);
 }
 
 bool SelectionTransfer::takeSelectionNotify(const xcb_selection_notify_event_t& answer) {
+    // Owners answer with the request's time: with the target and property it tells our
+    // requests apart (a refusal names no property).
     if (ended() || m_incremental || answer.requestor != m_link.requestor ||
-        answer.selection != m_link.selection || answer.target != m_target)
+        answer.selection != m_link.selection || answer.target != m_target || answer.time != m_time)
         return false;
-    // A refusal names no property, so it is told apart by the request's time instead.
     if (answer.property == XCB_NONE) {
-        if (answer.time != m_time)
-            return false;
         end(State::Refused);
         return true;
     }
@@ -69,6 +69,11 @@ bool SelectionTransfer::takePropertyNotify(const xcb_property_notify_event_t& ch
 void SelectionTransfer::checkProgress(qint64 nowMs, qint64 limitMs) {
     if (!ended() && nowMs - m_lastProgressMs > limitMs)
         end(State::TimedOut);
+}
+
+bool SelectionTransfer::requestedAfter(uint16_t eventSequence) const {
+    // Events carry the low 16 bits of the last request the server had handled.
+    return static_cast<int16_t>(static_cast<uint16_t>(m_requestSequence) - eventSequence) > 0;
 }
 
 bool SelectionTransfer::readProperty(xcb_atom_t* type) {

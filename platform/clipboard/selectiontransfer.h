@@ -28,6 +28,11 @@ public:
     bool takePropertyNotify(const xcb_property_notify_event_t& change);
     // Ends the transfer as TimedOut when nothing has come for `limitMs` (clipboardClockMs()).
     void checkProgress(qint64 nowMs, qint64 limitMs);
+    // Whether the server handled the request only after the event numbered `eventSequence`
+    // was made: after an owner change, that request reached the new owner.
+    bool requestedAfter(uint16_t eventSequence) const;
+    // Gives up, as when the owner refused.
+    void abandon() { end(State::Refused); }
 
     State state() const { return m_state; }
     bool ended() const { return m_state != State::Waiting; }
@@ -46,6 +51,7 @@ private:
     xcb_atom_t m_target;
     xcb_atom_t m_property;
     xcb_timestamp_t m_time;
+    unsigned int m_requestSequence;
     quint64 m_budget;
     qint64 m_lastProgressMs;
     bool m_incremental = false;

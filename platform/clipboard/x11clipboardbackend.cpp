@@ -86,7 +86,7 @@ void X11ClipboardBackend::setUp() {
 
     auto owner = own(xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, m_link.selection), nullptr));
-    ownerChanged(owner ? owner->owner : XCB_NONE, XCB_CURRENT_TIME);
+    ownerChanged(owner ? owner->owner : XCB_NONE, XCB_CURRENT_TIME, 0);
     poll();
 }
 
@@ -124,7 +124,7 @@ void X11ClipboardBackend::handleEvent(const xcb_generic_event_t* event) {
     if (type == m_xfixesFirstEvent + XCB_XFIXES_SELECTION_NOTIFY) {
         const auto* change = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
         if (change->selection == m_link.selection)
-            ownerChanged(change->owner, change->selection_timestamp);
+            ownerChanged(change->owner, change->selection_timestamp, change->sequence);
     } else if (type == XCB_SELECTION_NOTIFY) {
         const auto* answer = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
         for (Transfer& transfer : m_transfers)
@@ -138,7 +138,13 @@ void X11ClipboardBackend::handleEvent(const xcb_generic_event_t* event) {
     }
 }
 
-void X11ClipboardBackend::ownerChanged(xcb_window_t owner, xcb_timestamp_t since) {
+void X11ClipboardBackend::ownerChanged(xcb_window_t owner, xcb_timestamp_t since,
+                                       uint16_t eventSequence) {
+    // A request the server handled after the change went to the new owner, which would answer
+    // with its own content: taken as the old one's, that would be one picture written twice.
+    for (Transfer& transfer : m_transfers)
+        if (transfer.selection.requestedAfter(eventSequence))
+            transfer.selection.abandon();
     if (owner == XCB_NONE) {
         m_current.owner = XCB_NONE; // emptied: no content to count
         return;

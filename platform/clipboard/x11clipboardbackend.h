@@ -49,7 +49,7 @@ private:
     void setUp();
     xcb_atom_t intern(const char* name);
     void handleEvent(const xcb_generic_event_t* event);
-    void ownerChanged(xcb_window_t owner, xcb_timestamp_t since);
+    void ownerChanged(xcb_window_t owner, xcb_timestamp_t since, uint16_t eventSequence);
     void fetchCurrent();
     void startTransfer(xcb_atom_t target, const QByteArray& type, quint64 byteBudget);
     xcb_atom_t freeProperty();
