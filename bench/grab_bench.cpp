@@ -1,11 +1,9 @@
 // One grab, picture in memory to JPEG on disk (BMP written, converted, deleted), against
 // TurboJPEG compressing the same pixels in memory at the same quality and sampling.
-#include "picturefile.h"
-#include "quorpix.h"
+#include "grabwork.h"
 #include "screenpicture.h"
 #include "stopwatch.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -24,17 +22,6 @@ double turboJpegReference(tjhandle compressor, const QImage& screen, int quality
     return seconds;
 }
 
-double oneGrab(const QImage& screen, const QString& folder, int quality) {
-    static unsigned char block[QUORPIX_WORK_BLOCK_SIZE];
-    const QString bmp = folder + "/grab_000.bmp";
-    const QByteArray jpg = QFile::encodeName(folder + "/grab_000.jpg");
-    const auto start = Clock::now();
-    savePictureAsBmp(screen, bmp, BmpDepth::Bits32);
-    _bmptoanys(QFile::encodeName(bmp).constData(), jpg.constData(), block, 2, quality);
-    QFile::remove(bmp);
-    return secondsSince(start);
-}
-
 void BM_GrabToJpeg(benchmark::State& state) {
     const QImage screen =
         screenPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -45,7 +32,7 @@ void BM_GrabToJpeg(benchmark::State& state) {
     double referenceTotal = 0;
     for (auto _ : state) {
         const double reference = turboJpegReference(compressor, screen, quality);
-        const double grab = oneGrab(screen, folder.path(), quality);
+        const double grab = writeJpegGrab(screen, folder.path(), quality);
         state.SetIterationTime(grab);
         grabTotal += grab;
         referenceTotal += reference;

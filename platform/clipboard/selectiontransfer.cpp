@@ -48,6 +48,8 @@ bool SelectionTransfer::takeSelectionNotify(const xcb_selection_notify_event_t& 
         m_incremental = true;
         if (atLeast > m_budget)
             end(State::OverBudget);
+        else
+            m_bytes.reserve(static_cast<qsizetype>(atLeast));
         return true;
     }
     end(State::Complete);

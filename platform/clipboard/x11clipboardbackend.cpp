@@ -1,6 +1,7 @@
 #include "clipboard/x11clipboardbackend.h"
 #include "clipboard/picturetype.h"
 
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <caps.h>
@@ -14,6 +15,8 @@ constexpr int kPropertyCount = 16;
 // An owner that sends nothing for this long has hung: its picture is given up.
 constexpr qint64 kNoProgressLimitMs = 3000;
 constexpr int kProgressCheckMs = 250;
+// The longest the window waits while we read what the server sent.
+constexpr int kSliceMs = 4;
 // Ample for any list of types an owner offers.
 constexpr quint64 kTargetsBudget = 64 * 1024;
 
@@ -81,6 +84,9 @@ void X11ClipboardBackend::setUp() {
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11ClipboardBackend::poll);
+    m_nextSlice.setSingleShot(true);
+    m_nextSlice.setInterval(0);
+    connect(&m_nextSlice, &QTimer::timeout, this, &X11ClipboardBackend::poll);
     m_progressCheck.setInterval(kProgressCheckMs);
     connect(&m_progressCheck, &QTimer::timeout, this, &X11ClipboardBackend::checkProgress);
 
@@ -107,12 +113,19 @@ void X11ClipboardBackend::poll() {
         m_progressCheck.stop();
         return;
     }
-    // Replies read on the way can queue events without the socket waking us again: the queue
-    // is drained to its end.
-    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+    // A fast owner sends the chunks of a large picture as quickly as we read them: work in
+    // slices and let the window handle its own events between them. Replies read on the way
+    // queue events without waking the notifier, so an unfinished slice carries on by timer.
+    const QDeadlineTimer slice(kSliceMs);
+    while (!slice.hasExpired()) {
+        xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
+        if (event == nullptr)
+            break;
         handleEvent(event);
         std::free(event);
     }
+    if (slice.hasExpired())
+        m_nextSlice.start();
     finishEndedTransfers();
     if (m_transfers.empty())
         m_progressCheck.stop();

@@ -66,6 +66,7 @@ private:
     size_t m_nextProperty = 0;
     QHash<xcb_atom_t, QByteArray> m_readableTypes;
     QSocketNotifier* m_notifier = nullptr;
+    QTimer m_nextSlice;
     QTimer m_progressCheck;
 
     bool m_watching = false;

@@ -14,3 +14,7 @@ void LoopGapMeter::tick() {
     m_longestNs = std::max(m_longestNs, now - m_lastNs);
     m_lastNs = now;
 }
+
+double LoopGapMeter::longestGapMs() const {
+    return std::max(m_longestNs, m_clock.nsecsElapsed() - m_lastNs) / 1e6;
+}

@@ -11,7 +11,8 @@ public:
     // Measures from now, for as long as the object lives.
     LoopGapMeter();
 
-    double longestGapMs() const { return m_longestNs / 1e6; }
+    // The gap still open counts too: a stall that has only just ended has had no tick after it.
+    double longestGapMs() const;
 
 private:
     void tick();
