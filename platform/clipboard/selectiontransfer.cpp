@@ -26,12 +26,14 @@ SelectionTransfer::SelectionTransfer(const SelectionLink& link, xcb_atom_t targe
 }
 
 bool SelectionTransfer::takeSelectionNotify(const xcb_selection_notify_event_t& answer) {
-    // Owners answer with the request's time: with the target and property it tells our
-    // requests apart (a refusal names no property).
     if (ended() || m_incremental || answer.requestor != m_link.requestor ||
-        answer.selection != m_link.selection || answer.target != m_target || answer.time != m_time)
+        answer.selection != m_link.selection || answer.target != m_target)
         return false;
+    // A refusal names no property, so it is told apart by the request's time, which owners
+    // copy into their answer.
     if (answer.property == XCB_NONE) {
+        if (answer.time != m_time)
+            return false;
         end(State::Refused);
         return true;
     }
