@@ -60,6 +60,15 @@ TEST_F(GrabTickTest, JpegOptionKeepsOnlyTheJpeg) {
     EXPECT_EQ(reader.size(), QSize(64, 48));
 }
 
+TEST_F(GrabTickTest, ThreeScreensWidePictureBecomesAJpegGrab) {
+    QImage wide(15360, 2880, QImage::Format_RGB32);
+    wide.fill(qRgb(200, 40, 40));
+    QGuiApplication::clipboard()->setImage(wide);
+    form->Timer1Timer();
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.jpg"});
+    EXPECT_EQ(QImageReader(storagePath("grab_000.jpg")).size(), wide.size());
+}
+
 TEST_F(GrabTickTest, FailedJpegConversionKeepsTheBmp) {
     form->NumEdit3->setText(""); // a quality still being typed counts 0, which cannot encode
     QGuiApplication::clipboard()->setImage(patternPicture(16, 16));
