@@ -3,9 +3,9 @@
 #include "NumEdit.h"
 #include "aboutbox.h"
 #include "apperror.h"
+#include "clipboard/pictureclipboard.h"
 #include "filelistbox.h"
 #include "grabsound.h"
-#include "pictureclipboard.h"
 #include "tregini.h"
 #include "ttimer.h"
 

@@ -7,6 +7,7 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -144,6 +145,8 @@ private:
     // One tick of the monitor; a close asked for meanwhile waits until its grab is complete.
     void runTimerTick();
     void closeIfAskedDuringTick();
+    // One picture becomes the next numbered grab; throws AppError when it cannot be written.
+    void writeGrab(const QString& folder, const QImage& picture);
 
     std::unique_ptr<TRegIniFile> m_settings;
     std::unique_ptr<PictureClipboard> m_clipboard;

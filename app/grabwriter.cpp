@@ -2,11 +2,11 @@
 #include "NumEdit.h"
 #include "Unit1.h"
 #include "apperror.h"
+#include "clipboard/pictureclipboard.h"
 #include "directorylistbox.h"
 #include "filelistbox.h"
 #include "grabnames.h"
 #include "grabsound.h"
-#include "pictureclipboard.h"
 #include "picturefile.h"
 #include "quorpix.h"
 #include "timage.h"
@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <caps.h>
 
 namespace {
 // The conversion's scratch block; the program never reads or writes it.
@@ -26,6 +27,16 @@ constexpr int kJpegFormat = 2;
 constexpr int kPngFormat = 3;
 // PNG is lossless: quorpix ignores the quality, but still wants a valid one.
 constexpr int kPngQuality = 100;
+
+AppError tooLargeError(const QSize& size) {
+    const QString what = size.isValid()
+                             ? QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height())
+                             : QStringLiteral("more than %1 MB").arg(quorpix::kMaxFileBytes >> 20);
+    return AppError(QStringLiteral("Picture too large to grab: %1").arg(what),
+                    QStringLiteral("A grab can have at most %1 pixels a side and %2 MB of pixels.")
+                        .arg(quorpix::kMaxDimension)
+                        .arg(quorpix::kMaxPixelBytes >> 20));
+}
 } // namespace
 
 void TForm1::startClick() {
@@ -33,7 +44,7 @@ void TForm1::startClick() {
     start->setEnabled(StartMonitoring1->isEnabled());
     StopMonitoring1->setEnabled(true);
     stop->setEnabled(StopMonitoring1->isEnabled());
-    m_clipboard->refresh();
+    m_clipboard->startWatching();
     Timer1->setEnabled(true);
     emit monitoringChanged(true);
 }
@@ -43,6 +54,7 @@ void TForm1::stopClick() {
     stop->setEnabled(StopMonitoring1->isEnabled());
     StartMonitoring1->setEnabled(true);
     start->setEnabled(StartMonitoring1->isEnabled());
+    m_clipboard->stopWatching();
     Timer1->setEnabled(false);
     emit monitoringChanged(false);
 }
@@ -53,27 +65,36 @@ void TForm1::NumEdit1Change() {
 
 void TForm1::Timer1Timer() {
     const QString folder = grabFolderText(DirBox->Directory());
-    if (!m_clipboard->hasPicture())
-        return;
+    // Every picture fetched since the last tick, oldest first, each a grab of its own.
+    m_clipboard->beginTick();
+    while (const std::optional<DecodedPicture> next = m_clipboard->nextPicture()) {
+        if (next->outcome == DecodedPicture::Outcome::TooLarge) {
+            m_clipboard->dropPicture();
+            stopClick();
+            throw tooLargeError(next->size);
+        }
+        writeGrab(folder, next->image);
+    }
+}
+
+void TForm1::writeGrab(const QString& folder, const QImage& picture) {
     GrabCounter = wrapGrabCounter(GrabCounter, truncatedOption(NumEdit2->Number()));
     const GrabFormat format = grabFormat(CheckBox3->isChecked(), CheckBox4->isChecked());
     const QString bmpName =
         composeGrabName(folder, Edit2->text(), GrabCounter, grabExtension(GrabFormat::Bmp));
     const QString grabName =
         composeGrabName(folder, Edit2->text(), GrabCounter, grabExtension(format));
-    const QImage picture = m_clipboard->takePicture();
-    if (picture.isNull())
-        return; // the owner offered no readable picture: nothing to grab
     Image1->setPicture(picture);
     const bool converted = format != GrabFormat::Bmp;
     try {
         savePictureAsBmp(picture, bmpName, converted ? BmpDepth::Bits32 : BmpDepth::Bits24);
     } catch (const AppError&) {
-        // Pause first, so the error box is not shown again at every tick while it is open.
+        // Pause first, so the error box is not shown again at every tick while it is open; the
+        // picture stays first in line for the next Start.
         stopClick();
         throw;
     }
-    m_clipboard->empty();
+    m_clipboard->pictureWritten();
     ++GrabCounter;
     if (converted) {
         const QByteArray bmp = QFile::encodeName(bmpName);

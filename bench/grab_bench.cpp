@@ -1,8 +1,7 @@
 // One grab, picture in memory to JPEG or PNG on disk (BMP written, converted, deleted), against
 // TurboJPEG compressing the same pixels in memory at the same quality and sampling, and against
 // libpng writing the same pixels to a file at the same compression level and filters.
-#include "picturefile.h"
-#include "quorpix.h"
+#include "grabwork.h"
 #include "screenpicture.h"
 #include "stopwatch.h"
 
@@ -13,7 +12,6 @@
 #include <cstdio>
 #include <png.h>
 #include <turbojpeg.h>
-#include <vector>
 
 namespace {
 double turboJpegReference(tjhandle compressor, const QImage& screen, int quality) {
@@ -53,18 +51,6 @@ double libpngReference(const QImage& screen, const QString& file) {
     return seconds;
 }
 
-double oneGrab(const QImage& screen, const QString& folder, int format, const char* extension,
-               int quality) {
-    static unsigned char block[QUORPIX_WORK_BLOCK_SIZE];
-    const QString bmp = folder + "/grab_000.bmp";
-    const QByteArray grab = QFile::encodeName(folder + "/grab_000" + extension);
-    const auto start = Clock::now();
-    savePictureAsBmp(screen, bmp, BmpDepth::Bits32);
-    _bmptoanys(QFile::encodeName(bmp).constData(), grab.constData(), block, format, quality);
-    QFile::remove(bmp);
-    return secondsSince(start);
-}
-
 void report(benchmark::State& state, double grabTotal, double referenceTotal,
             const char* referenceName) {
     const double n = static_cast<double>(state.iterations());
@@ -83,7 +69,7 @@ void BM_GrabToJpeg(benchmark::State& state) {
     double referenceTotal = 0;
     for (auto _ : state) {
         const double reference = turboJpegReference(compressor, screen, quality);
-        const double grab = oneGrab(screen, folder.path(), 2, ".jpg", quality);
+        const double grab = writeJpegGrab(screen, folder.path(), quality);
         state.SetIterationTime(grab);
         grabTotal += grab;
         referenceTotal += reference;
@@ -100,7 +86,7 @@ void BM_GrabToPng(benchmark::State& state) {
     double referenceTotal = 0;
     for (auto _ : state) {
         const double reference = libpngReference(screen, folder.filePath("reference.png"));
-        const double grab = oneGrab(screen, folder.path(), 3, ".png", 100);
+        const double grab = writePngGrab(screen, folder.path());
         state.SetIterationTime(grab);
         grabTotal += grab;
         referenceTotal += reference;

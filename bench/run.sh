@@ -14,6 +14,10 @@ echo "== (a) one grab to JPEG on disk vs TurboJPEG compress in memory"
 echo "== (a2) a 4K grab shown in the 240-pixel thumbnail vs decoding it alone; a cache hit"
 "$bin/thumb_bench" --benchmark_counters_tabular=true
 
+echo "== (a3) taking a picture off the clipboard: event-loop stall vs a synchronous QClipboard fetch; offer to grab file"
+XDG_CONFIG_HOME=$(mktemp -d) "$bin/capture_bench" stall
+XDG_CONFIG_HOME=$(mktemp -d) "$bin/capture_bench" latency
+
 echo "== (b) CPU while monitoring at the 100 ms poll, ${seconds}s each"
 cpu() { "$bin/idle_monitor_bench" "$1" "$seconds" | sed 's/.*cpu_percent=//'; }
 for clipboard in empty text; do

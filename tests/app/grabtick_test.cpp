@@ -80,6 +80,15 @@ TEST_F(GrabTickTest, JpegOptionKeepsOnlyTheJpeg) {
     EXPECT_EQ(reader.size(), QSize(64, 48));
 }
 
+TEST_F(GrabTickTest, ThreeScreensWidePictureBecomesAJpegGrab) {
+    QImage wide(15360, 2880, QImage::Format_RGB32);
+    wide.fill(qRgb(200, 40, 40));
+    QGuiApplication::clipboard()->setImage(wide);
+    form->Timer1Timer();
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.jpg"});
+    EXPECT_EQ(QImageReader(storagePath("grab_000.jpg")).size(), wide.size());
+}
+
 TEST_F(GrabTickTest, FailedJpegConversionKeepsTheBmp) {
     form->NumEdit3->setText(""); // a quality still being typed counts 0, which cannot encode
     QGuiApplication::clipboard()->setImage(patternPicture(16, 16));
@@ -121,13 +130,14 @@ TEST_F(GrabTickTest, TransparentPixelsBecomeWhite) {
     EXPECT_EQ(written.pixel(3, 1), qRgb(255, 255, 255));
 }
 
-TEST_F(GrabTickTest, UnwritableFolderPausesMonitoringAndKeepsThePicture) {
+TEST_F(GrabTickTest, UnwritableFolderPausesMonitoringAndTheNextStartWritesThePicture) {
+    form->CheckBox3->setChecked(false);
     const QString gone = storagePath("gone");
     ASSERT_TRUE(QDir().mkdir(gone));
     form->DirBox->setDirectory(gone);
     ASSERT_TRUE(QDir(gone).removeRecursively());
     form->GrabCounter = 4;
-    QGuiApplication::clipboard()->setImage(patternPicture(8, 8));
+    QGuiApplication::clipboard()->setImage(patternPicture(8, 8, 5));
     try {
         form->Timer1Timer();
         FAIL() << "a grab into a removed folder must fail";
@@ -141,4 +151,67 @@ TEST_F(GrabTickTest, UnwritableFolderPausesMonitoringAndKeepsThePicture) {
     EXPECT_TRUE(clipboardHasPicture());
     EXPECT_EQ(form->GrabCounter, 4);
     EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
+
+    // The store mended, Start writes the very picture that failed.
+    ASSERT_TRUE(QDir().mkdir(gone));
+    form->startClick();
+    form->Timer1Timer();
+    EXPECT_EQ(folderEntries(gone), QStringList{"grab_004.bmp"});
+    EXPECT_EQ(QImage(gone + "/grab_004.bmp").pixel(7, 7), patternColour(7, 7, 5));
+    EXPECT_FALSE(clipboardHasPicture());
+    EXPECT_EQ(form->GrabCounter, 5);
+}
+
+TEST_F(GrabTickTest, PicturesBetweenTwoTicksEachBecomeAGrabInOrder) {
+    form->CheckBox3->setChecked(false);
+    for (int seed = 1; seed <= 3; ++seed)
+        QGuiApplication::clipboard()->setImage(patternPicture(6, 5, seed));
+    form->Timer1Timer();
+    ASSERT_EQ(folderEntries(storage.path()),
+              QStringList({"grab_000.bmp", "grab_001.bmp", "grab_002.bmp"}));
+    for (int seed = 1; seed <= 3; ++seed)
+        EXPECT_EQ(QImage(storagePath(QStringLiteral("grab_00%1.bmp").arg(seed - 1))).pixel(4, 3),
+                  patternColour(4, 3, seed));
+    EXPECT_EQ(form->GrabCounter, 3);
+}
+
+TEST_F(GrabTickTest, ManagersRestoreIsEmptiedAgainButTheSamePictureAfterOtherContentIsAGrab) {
+    form->CheckBox3->setChecked(false);
+    const QImage picture = patternPicture(12, 7, 4);
+    // A clipboard manager that keeps the clipboard from going empty puts the picture back.
+    const QMetaObject::Connection manager =
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [&] {
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            if (data == nullptr || data->formats().isEmpty())
+                QGuiApplication::clipboard()->setImage(picture);
+        });
+    QGuiApplication::clipboard()->setImage(picture);
+    form->Timer1Timer(); // the grab, then the restore appears at once
+    form->Timer1Timer(); // the restore is emptied, and put back once more
+    form->Timer1Timer();
+    QObject::disconnect(manager);
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+
+    QGuiApplication::clipboard()->setText("something else");
+    QGuiApplication::clipboard()->setImage(picture);
+    form->Timer1Timer();
+    EXPECT_EQ(folderEntries(storage.path()), QStringList({"grab_000.bmp", "grab_001.bmp"}));
+}
+
+TEST_F(GrabTickTest, PicturePastTheCapsIsRefusedOnceWithItsSize) {
+    QImage huge(16385, 2, QImage::Format_RGB32);
+    huge.fill(Qt::gray);
+    QGuiApplication::clipboard()->setImage(huge);
+    try {
+        form->Timer1Timer();
+        FAIL() << "a picture past the caps must be refused";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), "Picture too large to grab: 16385 x 2 pixels");
+    }
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_TRUE(form->start->isEnabled());
+    form->startClick();
+    form->Timer1Timer(); // refused once: not again at the next Start
+    EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
+    EXPECT_EQ(form->GrabCounter, 0);
 }

@@ -18,10 +18,6 @@
 
 namespace {
 
-QString builtProgram() {
-    return QCoreApplication::applicationDirPath() + "/clipstash";
-}
-
 struct ProgramRun {
     int exitCode;
     QString out;

@@ -1,9 +1,9 @@
 // The grab writer against a real X server, with xclip owning the clipboard in its own process.
-#include "../app/formfixture.h"
 #include "NumEdit.h"
 #include "folderentries.h"
 #include "testpictures.h"
 #include "ttimer.h"
+#include "x11formfixture.h"
 #include "xclipowner.h"
 
 #include <QCheckBox>
@@ -13,25 +13,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
-
-class X11ClipboardTest : public FormFixture {
-protected:
-    void SetUp() override {
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
-            << "the X11 tests need a display: run them through `make test`, which starts Xvfb";
-        ASSERT_EQ(clipboardOwnerWindow(), 0u) << "another client still owns the clipboard";
-        FormFixture::SetUp();
-        form->NumEdit1->setNumber(100);
-    }
-
-    QString pictureFile(int seed, int width = 64, int height = 48) {
-        const QString file = QDir(pictures.path()).filePath(QStringLiteral("p%1.png").arg(seed));
-        patternPicture(width, height, seed).save(file);
-        return file;
-    }
-
-    QTemporaryDir pictures;
-};
 
 TEST_F(X11ClipboardTest, PictureOfAnotherClientBecomesAJpegGrab) {
     XclipOwner owner(pictureFile(1, 64, 48), "image/png");

@@ -4,29 +4,17 @@
 #include "testpictures.h"
 #include "xclipowner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-QString builtProgram() {
-    return QCoreApplication::applicationDirPath() + "/clipstash";
-}
-} // namespace
 
 TEST(KilledRun, NextRunContinuesAfterTheGrabsOnDisk) {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"));
     QTemporaryDir config;
     QTemporaryDir store;
     QTemporaryDir pictures;
-    const QString settings = config.filePath("Velmor.conf");
-    QFile file(settings);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("[CStash]\nDelay=100\nJpeg=0\nCount=1\nStore=%1\n")
-                   .arg(store.path())
-                   .toUtf8());
-    file.close();
+    const QString settings = writeProgramSettings(
+        config.path(), {"Delay=100", "Jpeg=0", "Count=1", "Store=" + store.path()});
     QStringList pictureFiles;
     for (int seed = 0; seed < 3; ++seed) {
         pictureFiles << pictures.filePath(QStringLiteral("p%1.png").arg(seed));

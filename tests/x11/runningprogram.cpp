@@ -1,6 +1,8 @@
 #include "runningprogram.h"
 #include "testdisplay.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 #include <csignal>
 #include <cstdlib>
@@ -28,6 +30,18 @@ bool sendDeleteWindow(xcb_window_t window) {
 }
 
 } // namespace
+
+QString builtProgram() {
+    return QCoreApplication::applicationDirPath() + "/clipstash";
+}
+
+QString writeProgramSettings(const QString& configFolder, const QStringList& lines) {
+    const QString path = configFolder + "/Velmor.conf";
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(("[CStash]\n" + lines.join('\n') + '\n').toUtf8());
+    return path;
+}
 
 RunningProgram::RunningProgram(const QString& program, const QString& configFolder,
                                const QProcessEnvironment& extraEnvironment,

@@ -3,6 +3,14 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+
+// The program built beside the test.
+QString builtProgram();
+
+// Writes the settings file the program finds under `configFolder` as its XDG_CONFIG_HOME, its
+// [CStash] section holding `lines` ("Key=value" each); returns the file's path.
+QString writeProgramSettings(const QString& configFolder, const QStringList& lines);
 
 class RunningProgram {
 public:

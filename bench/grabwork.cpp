@@ -1,0 +1,30 @@
+#include "grabwork.h"
+#include "picturefile.h"
+#include "quorpix.h"
+#include "stopwatch.h"
+
+#include <QFile>
+
+namespace {
+
+double writeConvertedGrab(const QImage& picture, const QString& folder, int format,
+                          const char* extension, int quality) {
+    static unsigned char block[QUORPIX_WORK_BLOCK_SIZE];
+    const QString bmp = folder + "/grab_000.bmp";
+    const QByteArray grab = QFile::encodeName(folder + "/grab_000" + extension);
+    const auto start = Clock::now();
+    savePictureAsBmp(picture, bmp, BmpDepth::Bits32);
+    _bmptoanys(QFile::encodeName(bmp).constData(), grab.constData(), block, format, quality);
+    QFile::remove(bmp);
+    return secondsSince(start);
+}
+
+} // namespace
+
+double writeJpegGrab(const QImage& picture, const QString& folder, int quality) {
+    return writeConvertedGrab(picture, folder, 2, ".jpg", quality);
+}
+
+double writePngGrab(const QImage& picture, const QString& folder) {
+    return writeConvertedGrab(picture, folder, 3, ".png", 100);
+}

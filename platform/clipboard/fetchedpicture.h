@@ -1,0 +1,28 @@
+// One picture as a clipboard back-end took it off the clipboard, before it is decoded.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <chrono>
+
+struct FetchedPicture {
+    // Which clipboard content it came from: back-ends number contents as they appear, so two
+    // numbers one apart mean nothing else was on the clipboard between them.
+    quint64 content = 0;
+    // When that content appeared, in clipboardClockMs().
+    qint64 arrivedAtMs = 0;
+    QByteArray type; // the offered type the bytes are in
+    QByteArray bytes;
+    QImage image; // an in-process clipboard hands over the picture itself instead of bytes
+    // The bytes stop at the byte budget: the picture is larger still, and `bytes` holds only
+    // its beginning, enough to read the size from its header.
+    bool overBudget = false;
+};
+
+// The clock the back-ends stamp contents with and the restore rule compares: milliseconds
+// that never jump with the wall clock.
+inline qint64 clipboardClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}

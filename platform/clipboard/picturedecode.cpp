@@ -1,0 +1,49 @@
+#include "clipboard/picturedecode.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <caps.h>
+
+namespace {
+// Qt's reader refuses pictures above its own allocation limit (128 MB by default), far below
+// what the caps allow. Raise it to the largest picture within the caps at Qt's widest pixel
+// (8 bytes, 16-bit RGBA), so the caps alone decide.
+void allowPicturesWithinCaps() {
+    constexpr std::uint64_t kWidestQtPixel = 8;
+    constexpr std::uint64_t kMostPixels = quorpix::kMaxPixelBytes / 3;
+    constexpr int kLimitMb = static_cast<int>((kMostPixels * kWidestQtPixel >> 20) + 1);
+    if (QImageReader::allocationLimit() < kLimitMb)
+        QImageReader::setAllocationLimit(kLimitMb);
+}
+
+DecodedPicture tooLarge(const QSize& size) {
+    return {DecodedPicture::Outcome::TooLarge, QImage(), size};
+}
+
+DecodedPicture checked(const QImage& image) {
+    if (image.isNull())
+        return {};
+    if (!withinGrabCaps(image.size()))
+        return tooLarge(image.size());
+    return {DecodedPicture::Outcome::Picture, image, image.size()};
+}
+} // namespace
+
+bool withinGrabCaps(const QSize& size) {
+    return quorpix::withinCaps(size.width(), size.height());
+}
+
+DecodedPicture decodePicture(const FetchedPicture& picture) {
+    if (!picture.image.isNull())
+        return checked(picture.image);
+    QBuffer buffer;
+    buffer.setData(picture.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The header alone tells the size: refuse before allocating anything.
+    const QSize size = reader.size();
+    if (picture.overBudget || (size.isValid() && !withinGrabCaps(size)))
+        return tooLarge(size);
+    allowPicturesWithinCaps();
+    return checked(reader.read());
+}

@@ -1,0 +1,21 @@
+// Turns fetched picture bytes into pixels, within the same caps the image library keeps.
+#pragma once
+
+#include "clipboard/fetchedpicture.h"
+
+#include <QImage>
+#include <QSize>
+
+struct DecodedPicture {
+    enum class Outcome { Picture, Unreadable, TooLarge };
+    Outcome outcome = Outcome::Unreadable;
+    QImage image; // set for Picture
+    // The picture's size, also for TooLarge when its header says it (invalid otherwise).
+    QSize size;
+};
+
+// Whether a grab of this size fits the image library's caps: it writes and reads every grab.
+bool withinGrabCaps(const QSize& size);
+
+// Decodes the picture; one past the caps is TooLarge and is never decoded.
+DecodedPicture decodePicture(const FetchedPicture& picture);

@@ -1,0 +1,56 @@
+#include "clipboard/qtclipboardbackend.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+const QMimeData* clipboardData() {
+    return QGuiApplication::clipboard()->mimeData();
+}
+} // namespace
+
+QtClipboardBackend::QtClipboardBackend() {
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &QtClipboardBackend::contentChanged);
+    contentChanged();
+}
+
+void QtClipboardBackend::contentChanged() {
+    const QMimeData* data = clipboardData();
+    if (data == nullptr || data->formats().isEmpty())
+        return; // emptied: no content to count
+    ++m_content;
+    m_arrivedAtMs = clipboardClockMs();
+    if (m_watching)
+        fetchCurrent();
+}
+
+void QtClipboardBackend::fetchCurrent() {
+    if (m_fetchedContent == m_content)
+        return;
+    const QMimeData* data = clipboardData();
+    if (data == nullptr || !data->hasImage())
+        return;
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    // An owner offering a picture type it cannot deliver gives nothing: no picture, no error.
+    if (image.isNull())
+        return;
+    m_fetchedContent = m_content;
+    FetchedPicture picture;
+    picture.content = m_content;
+    picture.arrivedAtMs = m_arrivedAtMs;
+    picture.image = image;
+    deliver(std::move(picture));
+}
+
+void QtClipboardBackend::setWatching(bool on) {
+    m_watching = on;
+    if (on)
+        fetchCurrent();
+}
+
+void QtClipboardBackend::empty(quint64 content) {
+    if (content == m_content)
+        QGuiApplication::clipboard()->clear();
+}

@@ -1,0 +1,25 @@
+// The clipboard through QClipboard, for the offscreen platform and any session without an X
+// server: there the clipboard lives in this process and reading it never waits.
+#pragma once
+
+#include "clipboard/clipboardbackend.h"
+
+#include <QObject>
+
+class QtClipboardBackend final : public QObject, public ClipboardBackend {
+    Q_OBJECT
+public:
+    QtClipboardBackend();
+
+    void setWatching(bool on) override;
+    void empty(quint64 content) override;
+
+private:
+    void contentChanged();
+    void fetchCurrent();
+
+    bool m_watching = false;
+    quint64 m_content = 0;        // the clipboard's current content, counted as they appear
+    qint64 m_arrivedAtMs = 0;     // when it appeared
+    quint64 m_fetchedContent = 0; // the last content fetched, never fetched twice
+};

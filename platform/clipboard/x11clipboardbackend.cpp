@@ -1,0 +1,274 @@
+#include "clipboard/x11clipboardbackend.h"
+#include "clipboard/picturetype.h"
+
+#include <QDeadlineTimer>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <caps.h>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xfixes.h>
+
+namespace {
+// Transfers at once before a property is reused; late answers then meet no new request.
+constexpr int kPropertyCount = 16;
+// An owner that sends nothing for this long has hung: its picture is given up.
+constexpr qint64 kNoProgressLimitMs = 3000;
+constexpr int kProgressCheckMs = 250;
+// The longest the window waits while we read what the server sent.
+constexpr int kSliceMs = 4;
+// Ample for any list of types an owner offers.
+constexpr quint64 kTargetsBudget = 64 * 1024;
+
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> ReplyPtr<Reply> own(Reply* reply) {
+    return ReplyPtr<Reply>(reply, &std::free);
+}
+} // namespace
+
+std::unique_ptr<X11ClipboardBackend> X11ClipboardBackend::connectToDisplay() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
+    if (xfixes == nullptr || !xfixes->present) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    // XFixes answers nothing until the client has announced the version it speaks.
+    std::free(xcb_xfixes_query_version_reply(connection, xcb_xfixes_query_version(connection, 5, 0),
+                                             nullptr));
+    std::unique_ptr<X11ClipboardBackend> backend(
+        new X11ClipboardBackend(connection, xfixes->first_event));
+    backend->setUp();
+    return backend;
+}
+
+X11ClipboardBackend::X11ClipboardBackend(xcb_connection_t* connection, uint8_t xfixesFirstEvent)
+    : m_connection(connection), m_xfixesFirstEvent(xfixesFirstEvent) {}
+
+X11ClipboardBackend::~X11ClipboardBackend() {
+    delete m_notifier;
+    xcb_disconnect(m_connection);
+}
+
+xcb_atom_t X11ClipboardBackend::intern(const char* name) {
+    auto reply = own(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr));
+    return reply ? reply->atom : XCB_NONE;
+}
+
+void X11ClipboardBackend::setUp() {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    m_link.connection = m_connection;
+    m_link.requestor = xcb_generate_id(m_connection);
+    // Property changes on our window carry the chunks of INCR transfers.
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_link.requestor, screen->root, 0, 0, 1,
+                      1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, XCB_CW_EVENT_MASK,
+                      &events);
+    m_link.selection = intern("CLIPBOARD");
+    m_link.incr = intern("INCR");
+    m_targets = intern("TARGETS");
+    for (int i = 0; i < kPropertyCount; ++i)
+        m_properties.push_back(intern(qPrintable(QStringLiteral("CLIPSTASH_TRANSFER_%1").arg(i))));
+    for (const QByteArray& type : readablePictureTypes())
+        m_readableTypes.insert(intern(type.constData()), type);
+
+    xcb_xfixes_select_selection_input(m_connection, m_link.requestor, m_link.selection,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11ClipboardBackend::poll);
+    m_nextSlice.setSingleShot(true);
+    m_nextSlice.setInterval(0);
+    connect(&m_nextSlice, &QTimer::timeout, this, &X11ClipboardBackend::poll);
+    m_progressCheck.setInterval(kProgressCheckMs);
+    connect(&m_progressCheck, &QTimer::timeout, this, &X11ClipboardBackend::checkProgress);
+
+    auto owner = own(xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_link.selection), nullptr));
+    ownerChanged(owner ? owner->owner : XCB_NONE, XCB_CURRENT_TIME, 0);
+    poll();
+}
+
+void X11ClipboardBackend::setWatching(bool on) {
+    m_watching = on;
+    if (!on)
+        return;
+    // A round trip: every owner change the server made before it is then in our queue.
+    std::free(xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_link.selection), nullptr));
+    poll();
+    fetchCurrent();
+}
+
+void X11ClipboardBackend::poll() {
+    if (xcb_connection_has_error(m_connection)) {
+        m_notifier->setEnabled(false); // a lost display would otherwise wake us forever
+        m_progressCheck.stop();
+        return;
+    }
+    // A fast owner sends the chunks of a large picture as quickly as we read them: work in
+    // slices and let the window handle its own events between them. Replies read on the way
+    // queue events without waking the notifier, so an unfinished slice carries on by timer.
+    const QDeadlineTimer slice(kSliceMs);
+    while (!slice.hasExpired()) {
+        xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
+        if (event == nullptr)
+            break;
+        handleEvent(event);
+        std::free(event);
+    }
+    if (slice.hasExpired())
+        m_nextSlice.start();
+    finishEndedTransfers();
+    if (m_transfers.empty())
+        m_progressCheck.stop();
+    xcb_flush(m_connection);
+}
+
+void X11ClipboardBackend::handleEvent(const xcb_generic_event_t* event) {
+    const uint8_t type = event->response_type & 0x7f;
+    if (type == m_xfixesFirstEvent + XCB_XFIXES_SELECTION_NOTIFY) {
+        const auto* change = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+        if (change->selection == m_link.selection)
+            ownerChanged(change->owner, change->selection_timestamp, change->sequence);
+    } else if (type == XCB_SELECTION_NOTIFY) {
+        const auto* answer = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
+        for (Transfer& transfer : m_transfers)
+            if (transfer.selection.takeSelectionNotify(*answer))
+                break;
+    } else if (type == XCB_PROPERTY_NOTIFY) {
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        for (Transfer& transfer : m_transfers)
+            if (transfer.selection.takePropertyNotify(*change))
+                break;
+    }
+}
+
+void X11ClipboardBackend::ownerChanged(xcb_window_t owner, xcb_timestamp_t since,
+                                       uint16_t eventSequence) {
+    // A request the server handled after the change went to the new owner, which would answer
+    // with its own content: taken as the old one's, that would be one picture written twice.
+    for (Transfer& transfer : m_transfers)
+        if (transfer.selection.requestedAfter(eventSequence))
+            transfer.selection.abandon();
+    if (owner == XCB_NONE) {
+        m_current.owner = XCB_NONE; // emptied: no content to count
+        return;
+    }
+    // Also the same owner again: a new acquisition time is a new content.
+    m_current = Content{m_current.number + 1, owner, since, clipboardClockMs()};
+    if (m_watching)
+        fetchCurrent();
+}
+
+void X11ClipboardBackend::fetchCurrent() {
+    if (m_current.owner == XCB_NONE || m_current.fetch != Content::Fetch::NotYet)
+        return;
+    m_current.fetch = Content::Fetch::Running;
+    startTransfer(m_targets, QByteArray(), kTargetsBudget);
+}
+
+void X11ClipboardBackend::startTransfer(xcb_atom_t target, const QByteArray& type,
+                                        quint64 byteBudget) {
+    const xcb_atom_t property = freeProperty();
+    if (property == XCB_NONE) {
+        m_current.fetch = Content::Fetch::NotYet; // every property busy: the next Start retries
+        return;
+    }
+    m_transfers.push_back(
+        Transfer{SelectionTransfer(m_link, target, property, m_current.since, byteBudget),
+                 m_current.number, m_current.arrivedAtMs, type});
+    if (!m_progressCheck.isActive())
+        m_progressCheck.start();
+}
+
+xcb_atom_t X11ClipboardBackend::freeProperty() {
+    for (size_t tried = 0; tried < m_properties.size(); ++tried) {
+        const xcb_atom_t property = m_properties[m_nextProperty];
+        m_nextProperty = (m_nextProperty + 1) % m_properties.size();
+        if (std::none_of(m_transfers.begin(), m_transfers.end(), [&](const Transfer& transfer) {
+                return transfer.selection.property() == property;
+            }))
+            return property;
+    }
+    return XCB_NONE;
+}
+
+void X11ClipboardBackend::finishEndedTransfers() {
+    for (auto it = m_transfers.begin(); it != m_transfers.end();) {
+        if (!it->selection.ended()) {
+            ++it;
+            continue;
+        }
+        const Transfer transfer = std::move(*it);
+        it = m_transfers.erase(it);
+        finish(transfer); // may start the next transfer, at the list's end
+    }
+}
+
+void X11ClipboardBackend::finish(const Transfer& transfer) {
+    if (transfer.type.isEmpty()) {
+        targetsArrived(transfer);
+        return;
+    }
+    const bool isCurrent = transfer.content == m_current.number;
+    const SelectionTransfer::State state = transfer.selection.state();
+    const bool fetched = state == SelectionTransfer::State::Complete ||
+                         state == SelectionTransfer::State::OverBudget;
+    if (isCurrent)
+        m_current.fetch = fetched ? Content::Fetch::Done : Content::Fetch::NotYet;
+    if (!fetched)
+        return; // refused or hung: this picture is lost, the next is fetched as usual
+    FetchedPicture picture;
+    picture.content = transfer.content;
+    picture.arrivedAtMs = transfer.arrivedAtMs;
+    picture.type = transfer.type;
+    picture.bytes = transfer.selection.bytes();
+    picture.overBudget = state == SelectionTransfer::State::OverBudget;
+    deliver(std::move(picture));
+}
+
+void X11ClipboardBackend::targetsArrived(const Transfer& transfer) {
+    // The picture can only be asked of the owner that still holds it.
+    if (transfer.content != m_current.number || m_current.owner == XCB_NONE)
+        return;
+    if (transfer.selection.state() != SelectionTransfer::State::Complete) {
+        m_current.fetch = Content::Fetch::NotYet;
+        return;
+    }
+    const QByteArray& answer = transfer.selection.bytes();
+    const auto* atoms = reinterpret_cast<const xcb_atom_t*>(answer.constData());
+    QList<QByteArray> offered;
+    for (qsizetype i = 0; i < answer.size() / qsizetype{sizeof(xcb_atom_t)}; ++i)
+        if (const auto known = m_readableTypes.constFind(atoms[i]); known != m_readableTypes.cend())
+            offered.append(known.value());
+    const QByteArray type = choosePictureType(offered, m_readableTypes.values());
+    if (type.isEmpty()) {
+        m_current.fetch = Content::Fetch::Done; // no picture: nothing to fetch
+        return;
+    }
+    startTransfer(m_readableTypes.key(type), type, quorpix::kMaxFileBytes);
+}
+
+void X11ClipboardBackend::checkProgress() {
+    const qint64 now = clipboardClockMs();
+    for (Transfer& transfer : m_transfers)
+        transfer.selection.checkProgress(now, kNoProgressLimitMs);
+    poll();
+}
+
+void X11ClipboardBackend::empty(quint64 content) {
+    if (content != m_current.number || m_current.owner == XCB_NONE)
+        return;
+    // Giving up the selection at the owner's own acquisition time removes exactly that
+    // content: one put there meanwhile has a later time, and the server keeps it.
+    xcb_set_selection_owner(m_connection, XCB_NONE, m_link.selection, m_current.since);
+    xcb_flush(m_connection);
+}

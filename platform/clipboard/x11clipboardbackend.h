@@ -1,0 +1,75 @@
+// The clipboard on its own X connection: owner changes come from XFixes, and the owner's
+// TARGETS and then the picture are fetched as SelectionTransfers read from the connection's
+// notifier, so an owner that hangs never blocks the window; it costs only its own picture.
+#pragma once
+
+#include "clipboard/clipboardbackend.h"
+#include "clipboard/selectiontransfer.h"
+
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+#include <list>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+class QSocketNotifier;
+
+class X11ClipboardBackend final : public QObject, public ClipboardBackend {
+    Q_OBJECT
+public:
+    // Null when there is no X display or it lacks XFixes.
+    static std::unique_ptr<X11ClipboardBackend> connectToDisplay();
+    ~X11ClipboardBackend() override;
+
+    void setWatching(bool on) override;
+    void poll() override;
+    void empty(quint64 content) override;
+
+private:
+    // The clipboard's current content and how far its fetch has come.
+    struct Content {
+        enum class Fetch { NotYet, Running, Done };
+        quint64 number = 0;
+        xcb_window_t owner = XCB_NONE;
+        xcb_timestamp_t since = XCB_CURRENT_TIME; // the owner's acquisition time
+        qint64 arrivedAtMs = 0;
+        Fetch fetch = Fetch::NotYet;
+    };
+    // A running transfer and the content it belongs to.
+    struct Transfer {
+        SelectionTransfer selection;
+        quint64 content;
+        qint64 arrivedAtMs;
+        QByteArray type; // empty while asking for TARGETS
+    };
+
+    X11ClipboardBackend(xcb_connection_t* connection, uint8_t xfixesFirstEvent);
+    void setUp();
+    xcb_atom_t intern(const char* name);
+    void handleEvent(const xcb_generic_event_t* event);
+    void ownerChanged(xcb_window_t owner, xcb_timestamp_t since, uint16_t eventSequence);
+    void fetchCurrent();
+    void startTransfer(xcb_atom_t target, const QByteArray& type, quint64 byteBudget);
+    xcb_atom_t freeProperty();
+    void finishEndedTransfers();
+    void finish(const Transfer& transfer);
+    void targetsArrived(const Transfer& transfer);
+    void checkProgress();
+
+    xcb_connection_t* m_connection;
+    uint8_t m_xfixesFirstEvent;
+    SelectionLink m_link;
+    xcb_atom_t m_targets = XCB_NONE;
+    std::vector<xcb_atom_t> m_properties; // rotated, so a late answer meets no new request
+    size_t m_nextProperty = 0;
+    QHash<xcb_atom_t, QByteArray> m_readableTypes;
+    QSocketNotifier* m_notifier = nullptr;
+    QTimer m_nextSlice;
+    QTimer m_progressCheck;
+
+    bool m_watching = false;
+    Content m_current;
+    std::list<Transfer> m_transfers;
+};

@@ -1,0 +1,152 @@
+// The capture engine against a real X server and real owner processes: hung owners, INCR
+// transfers, pictures in quick succession, a store that fails, and a manager's restore.
+#include "folderentries.h"
+#include "hungownerprocess.h"
+#include "loopgapmeter.h"
+#include "messageboxanswerer.h"
+#include "runningprogram.h"
+#include "settingsfile.h"
+#include "x11formfixture.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QTest>
+#include <QThread>
+
+namespace {
+// The pattern with grain in its low bits, which no compressor removes, so the PNG of a large
+// picture is large too.
+QImage grainyPicture(int width, int height) {
+    QImage picture = patternPicture(width, height, 9);
+    quint32 grain = 2463534242u;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            grain ^= grain << 13;
+            grain ^= grain >> 17;
+            grain ^= grain << 5;
+            row[x] ^= grain & 0x030303;
+        }
+    }
+    return picture;
+}
+} // namespace
+
+class CaptureTest : public X11ClipboardTest {
+protected:
+    void SetUp() override {
+        X11ClipboardTest::SetUp();
+        form->CheckBox3->setChecked(false);
+    }
+};
+
+TEST_F(CaptureTest, HungOwnerCostsOnlyItsOwnPictureAndNeverStallsTheWindow) {
+    HungOwnerProcess hung;
+    ASSERT_TRUE(hung.waitUntilOwner());
+    LoopGapMeter meter;
+    form->startClick();
+    ASSERT_TRUE(hung.waitUntilAsked(1, 5000)) << "the picture was never asked for";
+    QTest::qWait(3500); // past the limit on time without progress
+    // Given up, the picture is asked for once more when monitoring starts again.
+    form->stopClick();
+    form->startClick();
+    ASSERT_TRUE(hung.waitUntilAsked(2, 5000));
+
+    XclipOwner next(pictureFile(3), "image/png");
+    ASSERT_TRUE(next.waitUntilGone(5000)) << "the next picture was not grabbed";
+    // Generous for a loaded machine, yet far below the seconds a blocking fetch would take.
+    EXPECT_LT(meter.longestGapMs(), 200.0) << "the event loop stalled";
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+    EXPECT_EQ(QImage(storagePath("grab_000.bmp")).pixel(5, 3), patternColour(5, 3, 3));
+}
+
+TEST_F(CaptureTest, EightKPictureArrivesInChunksAndBecomesAGrab) {
+    const QImage picture = grainyPicture(7680, 4320);
+    const QString file = pictures.filePath("8k.png");
+    ASSERT_TRUE(picture.save(file, "PNG", 80));
+    // Past the largest request the server takes: no owner can send it without INCR.
+    ASSERT_GT(QFileInfo(file).size(), qint64{16} << 20);
+    XclipOwner owner(file, "image/png");
+    ASSERT_TRUE(owner.waitUntilOwner());
+    form->startClick();
+    ASSERT_TRUE(owner.waitUntilGone(30000)) << "the 8K picture was not taken";
+    const QImage grab(storagePath("grab_000.bmp"));
+    ASSERT_EQ(grab.size(), picture.size());
+    for (const QPoint& at : {QPoint(0, 0), QPoint(7679, 0), QPoint(3840, 2160), QPoint(7679, 4319)})
+        EXPECT_EQ(grab.pixel(at), picture.pixel(at) | 0xff000000) << at.x() << "," << at.y();
+}
+
+TEST_F(CaptureTest, StoreThatCannotBeWrittenGivesOneErrorThenStartWritesThePicture) {
+    // A removed folder refuses every user, root included.
+    const QString store = storagePath("store");
+    ASSERT_TRUE(QDir().mkdir(store));
+    form->DirBox->setDirectory(store);
+    ASSERT_TRUE(QDir(store).removeRecursively());
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    XclipOwner owner(pictureFile(6), "image/png");
+    ASSERT_TRUE(owner.waitUntilOwner());
+    form->startClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.seen().isEmpty(); }, 5000));
+    QTest::qWait(500); // several polls: a second box would show by now
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen()[0].text, "Cannot create file " + store + "/grab_000.bmp");
+    EXPECT_TRUE(owner.isRunning()) << "the clipboard was emptied without a grab";
+
+    ASSERT_TRUE(QDir().mkdir(store));
+    form->startClick();
+    ASSERT_TRUE(owner.waitUntilGone(5000)) << "the picture was not written after Start";
+    EXPECT_EQ(folderEntries(store), QStringList{"grab_000.bmp"});
+    EXPECT_EQ(QImage(store + "/grab_000.bmp").pixel(5, 3), patternColour(5, 3, 6));
+    EXPECT_EQ(answerer.seen().size(), 1);
+}
+
+TEST_F(CaptureTest, ManagerPuttingThePictureBackGivesOneGrab) {
+    const QString picture = pictureFile(4);
+    form->startClick();
+    ASSERT_TRUE(grabViaClipboard(picture));
+    // What a clipboard manager does once the clipboard is empty: the same bytes back at once.
+    ASSERT_TRUE(grabViaClipboard(picture)) << "the restore was not emptied again";
+    QTest::qWait(300);
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+
+    // After other content the same picture is a new grab.
+    QFile text(pictures.filePath("note.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("between");
+    text.close();
+    XclipOwner between(text.fileName(), "UTF8_STRING");
+    ASSERT_TRUE(between.waitUntilOwner());
+    QTest::qWait(200);
+    ASSERT_TRUE(grabViaClipboard(picture));
+    EXPECT_EQ(folderEntries(storage.path()), QStringList({"grab_000.bmp", "grab_001.bmp"}));
+}
+
+TEST(CaptureProgram, PicturesAHundredMillisecondsApartAtTheDefaultPollAreAllGrabbed) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"));
+    QTemporaryDir config;
+    QTemporaryDir store;
+    QTemporaryDir pictures;
+    const QString settings =
+        writeProgramSettings(config.path(), {"Delay=500", "Jpeg=0", "Store=" + store.path()});
+    constexpr int kPairs = 4;
+    QStringList files;
+    for (int seed = 0; seed < 2 * kPairs; ++seed) {
+        files << pictures.filePath(QStringLiteral("p%1.png").arg(seed));
+        patternPicture(20, 10, seed).save(files.last());
+    }
+    RunningProgram program(builtProgram(), config.path());
+    ASSERT_TRUE(program.startMonitoringFromMenu());
+    for (int pair = 0; pair < kPairs; ++pair) {
+        XclipOwner first(files[2 * pair], "image/png");
+        ASSERT_TRUE(first.waitUntilOwner());
+        QThread::msleep(100);
+        ASSERT_TRUE(grabViaClipboard(files[2 * pair + 1])) << "pair " << pair;
+    }
+    ASSERT_TRUE(waitForStoredValue(settings, "LastCount", QString::number(2 * kPairs)));
+    ASSERT_EQ(folderEntries(store.path()).size(), 2 * kPairs);
+    for (int seed = 0; seed < 2 * kPairs; ++seed) {
+        const QImage grab(
+            store.filePath(QStringLiteral("grab_%1.bmp").arg(seed, 3, 10, QChar('0'))));
+        EXPECT_EQ(grab.pixel(7, 3), patternColour(7, 3, seed)) << "grab " << seed;
+    }
+}

@@ -1,0 +1,28 @@
+// The real main window in this process on the test's X display, over a private storage folder.
+#pragma once
+
+#include "../app/formfixture.h"
+#include "NumEdit.h"
+#include "testpictures.h"
+#include "xclipowner.h"
+
+#include <QDir>
+
+class X11ClipboardTest : public FormFixture {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+            << "the X11 tests need a display: run them through `make test`, which starts Xvfb";
+        ASSERT_EQ(clipboardOwnerWindow(), 0u) << "another client still owns the clipboard";
+        FormFixture::SetUp();
+        form->NumEdit1->setNumber(100);
+    }
+
+    QString pictureFile(int seed, int width = 64, int height = 48) {
+        const QString file = QDir(pictures.path()).filePath(QStringLiteral("p%1.png").arg(seed));
+        patternPicture(width, height, seed).save(file);
+        return file;
+    }
+
+    QTemporaryDir pictures;
+};
