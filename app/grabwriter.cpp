@@ -40,11 +40,12 @@ AppError tooLargeError(const QSize& size) {
 } // namespace
 
 void TForm1::startClick() {
+    // First: where nothing can be watched, the error box says why and nothing changes.
+    m_clipboard->startWatching();
     StartMonitoring1->setEnabled(false);
     start->setEnabled(StartMonitoring1->isEnabled());
     StopMonitoring1->setEnabled(true);
     stop->setEnabled(StopMonitoring1->isEnabled());
-    m_clipboard->startWatching();
     Timer1->setEnabled(true);
     emit monitoringChanged(true);
 }

@@ -20,7 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's X11 platform plugin is loaded at run time, so no linked library names it; xdg-open is the
 # default editor and opens the maker's links; the sound server plays the grab sound through
-# libcanberra's pulse module.
+# libcanberra's pulse module; Qt's Wayland platform runs the window where there is no Xwayland.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, libcanberra-pulse")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, libcanberra-pulse, qt6-wayland")
 include(CPack)

@@ -12,8 +12,9 @@ run_packages=(
     # Qt and the libraries the program and its image library link
     qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev libxcb-xfixes0-dev libglib2.0-dev
     libturbojpeg0-dev libjpeg62-turbo-dev libspng-dev libtiff-dev libwebp-dev libgif-dev
-    # the Wayland clipboard: the client library and wayland-scanner for its protocols
-    libwayland-dev libwayland-bin
+    # the Wayland clipboard: the client library and wayland-scanner for its protocols; Qt's
+    # Wayland platform for a session without Xwayland
+    libwayland-dev libwayland-bin qt6-wayland
     # the desktop's sound for a grab (the sound theme's "screen-capture" event), played
     # through the sound server
     libcanberra-dev libcanberra-pulse

@@ -1,12 +1,25 @@
 #include "clipboard/clipboardbackend.h"
 #include "clipboard/qtclipboardbackend.h"
+#include "clipboard/wayland/waylandclipboardbackend.h"
 #include "clipboard/x11clipboardbackend.h"
 
 #include <QGuiApplication>
 
 std::unique_ptr<ClipboardBackend> ClipboardBackend::forThisPlatform() {
+    // A Wayland compositor hands its clipboard to Xwayland programs only while one of them has
+    // the focus, so on a Wayland session data-control comes first, whatever the window runs on.
+    QString whyNotWayland;
+    if (auto wayland = WaylandClipboardBackend::connectToCompositor(&whyNotWayland))
+        return wayland;
+    // X11, or Xwayland where the compositor bridges its clipboard to it (GNOME).
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         if (auto x11 = X11ClipboardBackend::connectToDisplay())
             return x11;
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        return std::make_unique<QtClipboardBackend>(
+            QStringLiteral("This desktop lets no program watch the clipboard in the background"),
+            QStringLiteral("Its compositor offers no clipboard data-control protocol (%1), and "
+                           "there is no X server to watch it through.")
+                .arg(whyNotWayland));
     return std::make_unique<QtClipboardBackend>();
 }

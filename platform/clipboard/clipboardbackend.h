@@ -23,8 +23,13 @@ public:
     virtual void poll() {}
     // Empties the clipboard if it still holds `content`; a newer content stays.
     virtual void empty(quint64 content) = 0;
+    // Why monitoring cannot work here, as an error box's message and reason; empty where it
+    // can.
+    virtual QString refusal() const { return {}; }
+    virtual QString refusalReason() const { return {}; }
 
-    // The X11 back-end on an xcb session, else the in-process one on QClipboard.
+    // Data-control on a Wayland session whose compositor offers it, else the X11 back-end on
+    // an xcb session, else the in-process one on QClipboard.
     static std::unique_ptr<ClipboardBackend> forThisPlatform();
 
 protected:

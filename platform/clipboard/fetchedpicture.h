@@ -19,6 +19,9 @@ struct FetchedPicture {
     bool overBudget = false;
 };
 
+// An owner that sends nothing more for this long costs its picture; the next one comes as usual.
+inline constexpr qint64 kFetchStallLimitMs = 3000;
+
 // The clock the back-ends stamp contents with and the restore rule compares: milliseconds
 // that never jump with the wall clock.
 inline qint64 clipboardClockMs() {

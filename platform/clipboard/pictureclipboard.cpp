@@ -1,4 +1,5 @@
 #include "clipboard/pictureclipboard.h"
+#include "apperror.h"
 
 PictureClipboard::PictureClipboard(std::unique_ptr<ClipboardBackend> backend)
     : m_backend(std::move(backend)) {
@@ -11,6 +12,8 @@ std::unique_ptr<PictureClipboard> PictureClipboard::forThisPlatform() {
 }
 
 void PictureClipboard::startWatching() {
+    if (!m_backend->refusal().isEmpty())
+        throw AppError(m_backend->refusal(), m_backend->refusalReason());
     m_backend->setWatching(true);
 }
 

@@ -19,6 +19,8 @@ public:
 
     // Monitoring on: the picture on the clipboard now, unless already fetched, and every one
     // that follows are fetched. Off: nothing new is fetched; fetched pictures keep waiting.
+    // Throws AppError, watching nothing, where this desktop lets no program watch the clipboard
+    // in the background.
     void startWatching();
     void stopWatching();
 

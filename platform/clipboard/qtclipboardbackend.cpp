@@ -10,7 +10,8 @@ const QMimeData* clipboardData() {
 }
 } // namespace
 
-QtClipboardBackend::QtClipboardBackend() {
+QtClipboardBackend::QtClipboardBackend(const QString& refusal, const QString& refusalReason)
+    : m_refusal(refusal), m_refusalReason(refusalReason) {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &QtClipboardBackend::contentChanged);
     contentChanged();

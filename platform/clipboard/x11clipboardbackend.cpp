@@ -12,8 +12,7 @@
 namespace {
 // Transfers at once before a property is reused; late answers then meet no new request.
 constexpr int kPropertyCount = 16;
-// An owner that sends nothing for this long has hung: its picture is given up.
-constexpr qint64 kNoProgressLimitMs = 3000;
+// How often running transfers are checked against kFetchStallLimitMs.
 constexpr int kProgressCheckMs = 250;
 // The longest the window waits while we read what the server sent.
 constexpr int kSliceMs = 4;
@@ -260,7 +259,7 @@ void X11ClipboardBackend::targetsArrived(const Transfer& transfer) {
 void X11ClipboardBackend::checkProgress() {
     const qint64 now = clipboardClockMs();
     for (Transfer& transfer : m_transfers)
-        transfer.selection.checkProgress(now, kNoProgressLimitMs);
+        transfer.selection.checkProgress(now, kFetchStallLimitMs);
     poll();
 }
 

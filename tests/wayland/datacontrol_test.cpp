@@ -1,6 +1,6 @@
 // The data-control connection against a real compositor (headless sway), with wl-copy as the
 // program that copies.
-#include "datacontrolconnection.h"
+#include "clipboard/wayland/datacontrolconnection.h"
 #include "testpictures.h"
 #include "waylandsession.h"
 

@@ -16,6 +16,8 @@ WlCopy::WlCopy(const QByteArray& bytes, const QString& type) : m_type(type) {
     m_process.start("wl-copy", {"--foreground", "--type", type});
     m_process.waitForStarted();
     m_process.write(bytes);
+    // Written now: a test that waits without running the event loop must not hold it back.
+    m_process.waitForBytesWritten(5000);
     m_process.closeWriteChannel();
 }
 

@@ -1,0 +1,81 @@
+#include "clipboard/wayland/waylandclipboardbackend.h"
+#include "caps.h"
+#include "clipboard/picturetype.h"
+#include "clipboard/wayland/datacontrolconnection.h"
+
+std::unique_ptr<WaylandClipboardBackend>
+WaylandClipboardBackend::connectToCompositor(QString* why) {
+    auto connection = DataControlConnection::open(why);
+    if (!connection)
+        return nullptr;
+    return std::unique_ptr<WaylandClipboardBackend>(
+        new WaylandClipboardBackend(std::move(connection)));
+}
+
+WaylandClipboardBackend::WaylandClipboardBackend(std::unique_ptr<DataControlConnection> connection)
+    : m_connection(std::move(connection)) {
+    connect(m_connection.get(), &DataControlConnection::selectionChanged, this,
+            &WaylandClipboardBackend::selectionChanged);
+    connect(m_connection.get(), &DataControlConnection::received, this,
+            [this](quint64, const QByteArray& bytes, bool cut) {
+                FetchedPicture picture;
+                picture.content = m_fetch->content;
+                picture.arrivedAtMs = m_fetch->arrivedAtMs;
+                picture.type = m_fetch->type;
+                picture.bytes = bytes;
+                picture.overBudget = cut;
+                fetchEnded();
+                deliver(std::move(picture));
+            });
+    // A source that failed or kept silent costs its own picture only.
+    connect(m_connection.get(), &DataControlConnection::receiveFailed, this,
+            &WaylandClipboardBackend::fetchEnded);
+    selectionChanged(); // what is on the clipboard already
+}
+
+WaylandClipboardBackend::~WaylandClipboardBackend() = default;
+
+void WaylandClipboardBackend::selectionChanged() {
+    if (m_connection->offeredTypes().isEmpty())
+        return; // emptied: no content to count
+    ++m_content;
+    m_selectionNumber = m_connection->selection();
+    m_arrivedAtMs = clipboardClockMs();
+    if (m_watching)
+        fetchCurrent();
+}
+
+void WaylandClipboardBackend::fetchCurrent() {
+    // One transfer at a time; a content that came meanwhile is fetched when it ends.
+    if (m_fetch || m_fetchedContent == m_content || m_connection->selection() != m_selectionNumber)
+        return;
+    QList<QByteArray> offered;
+    for (const QString& type : m_connection->offeredTypes())
+        offered << type.toUtf8();
+    const QByteArray type = choosePictureType(offered, readablePictureTypes());
+    m_fetchedContent = m_content;
+    if (type.isEmpty())
+        return; // text or another kind of content: not ours
+    if (m_connection->receive(QString::fromUtf8(type), {static_cast<qint64>(quorpix::kMaxFileBytes),
+                                                        static_cast<int>(kFetchStallLimitMs)}))
+        m_fetch = Fetch{m_content, m_arrivedAtMs, type};
+}
+
+void WaylandClipboardBackend::fetchEnded() {
+    m_fetch.reset();
+    if (m_watching)
+        fetchCurrent();
+}
+
+void WaylandClipboardBackend::setWatching(bool on) {
+    m_watching = on;
+    if (on)
+        fetchCurrent();
+}
+
+void WaylandClipboardBackend::empty(quint64 content) {
+    // The protocol has no way to name the content to drop; a newer one we have already seen
+    // is left alone.
+    if (content == m_content && m_connection->selection() == m_selectionNumber)
+        m_connection->empty();
+}

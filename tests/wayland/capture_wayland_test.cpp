@@ -1,0 +1,96 @@
+// The capture engine on a Wayland session: the main window (offscreen) watches the private
+// sway's clipboard through data-control while wl-copy and a silent source copy.
+#include "../app/formfixture.h"
+#include "NumEdit.h"
+#include "folderentries.h"
+#include "loopgapmeter.h"
+#include "testpictures.h"
+#include "waylandsession.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+QByteArray pngBytes(int seed) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    patternPicture(48, 32, seed).save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class WaylandCaptureTest : public FormFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(joinPrivateWaylandSession())
+            << "the Wayland tests need the private sway that scripts/test.sh starts";
+        FormFixture::SetUp(); // the window picks its clipboard back-end: data-control here
+        form->CheckBox3->setChecked(false);
+        form->NumEdit1->setNumber(100);
+    }
+    void TearDown() override { qunsetenv("WAYLAND_DISPLAY"); }
+
+    bool waitForGrabs(int count) {
+        return QTest::qWaitFor([&] { return folderEntries(storage.path()).size() >= count; }, 5000);
+    }
+};
+
+TEST_F(WaylandCaptureTest, OnePictureIsOneGrabAndTheClipboardIsEmptied) {
+    form->startClick();
+    WlCopy copy(pngBytes(1), "image/png");
+    ASSERT_TRUE(waitForGrabs(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !copy.isRunning(); }, 5000))
+        << "the clipboard was not emptied";
+    EXPECT_FALSE(pasteTypes().contains("image/png"));
+    QTest::qWait(500); // time for a second grab to appear if one were coming
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+    EXPECT_EQ(QImage(storagePath("grab_000.bmp")).pixel(5, 3), patternColour(5, 3, 1));
+}
+
+TEST_F(WaylandCaptureTest, TextIsLeftOnTheClipboard) {
+    form->startClick();
+    WlCopy copy("some words", "text/plain");
+    ASSERT_TRUE(copy.waitUntilServing());
+    QTest::qWait(500);
+    EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
+    EXPECT_TRUE(copy.isRunning());
+    EXPECT_TRUE(pasteTypes().contains("text/plain"));
+}
+
+TEST_F(WaylandCaptureTest, ASilentSourceNeverStallsTheWindowAndTheNextPictureIsGrabbed) {
+    QProcess silent;
+    silent.start(QCoreApplication::applicationDirPath() + "/wayland_hungsource", {});
+    ASSERT_TRUE(QTest::qWaitFor([] { return pasteTypes().contains("image/png"); }, 5000));
+    LoopGapMeter meter;
+    form->startClick();
+    QTest::qWait(3500); // past the limit on time without progress
+    WlCopy next(pngBytes(2), "image/png");
+    ASSERT_TRUE(waitForGrabs(1)) << "the next picture was not grabbed";
+    // Generous for a loaded machine, yet far below the seconds a blocking fetch would take.
+    EXPECT_LT(meter.longestGapMs(), 200.0) << "the event loop stalled";
+    EXPECT_EQ(QImage(storagePath("grab_000.bmp")).pixel(5, 3), patternColour(5, 3, 2));
+    silent.kill();
+    silent.waitForFinished();
+}
+
+TEST_F(WaylandCaptureTest, AManagersRestoreOfTheGrabIsNotWrittenAgain) {
+    form->startClick();
+    const QByteArray png = pngBytes(3);
+    {
+        WlCopy copy(png, "image/png");
+        ASSERT_TRUE(waitForGrabs(1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !copy.isRunning(); }, 5000));
+    }
+    // What a clipboard manager does when the clipboard goes empty: the same picture again.
+    WlCopy restore(png, "image/png");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !restore.isRunning(); }, 5000))
+        << "the restored picture was not emptied again";
+    QTest::qWait(300);
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+}
