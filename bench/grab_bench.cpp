@@ -26,7 +26,7 @@ double turboJpegReference(tjhandle compressor, const QImage& screen, int quality
     return seconds;
 }
 
-// What the grab writer's PNG option asks of quorpix: zlib level 1, Sub and Up filters only.
+// What the grab writer's PNG option asks of quorpix: zlib level 1, the Sub filter only.
 double libpngReference(const QImage& screen, const QString& file) {
     const auto start = Clock::now();
     std::FILE* out = std::fopen(QFile::encodeName(file).constData(), "wb");
@@ -37,7 +37,7 @@ double libpngReference(const QImage& screen, const QString& file) {
                  static_cast<png_uint_32>(screen.height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_write_info(png, info);
     png_set_bgr(png);
     png_set_filler(png, 0, PNG_FILLER_AFTER); // the screen's fourth byte is dropped

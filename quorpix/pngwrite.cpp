@@ -10,11 +10,13 @@ namespace quorpix {
 
 namespace {
 
-// Measured on a 4K screen picture: the fastest zlib level with only the Sub and Up filters
-// was three to four times faster than libpng's defaults and no larger, since screen content
-// gains little from the costlier filters and levels.
+// Measured on a 4K screen picture: the fastest zlib level was three to four times faster than
+// libpng's defaults and no larger, since screen content gains little from the costlier levels.
+// The Sub filter alone, rather than choosing between Sub and Up row by row, takes another
+// quarter off the time (libspng's choice is costly) for a file 2 % larger, still smaller than
+// ImageMagick's default PNG.
 constexpr int kCompressionLevel = 1;
-constexpr int kFilters = SPNG_FILTER_CHOICE_SUB | SPNG_FILTER_CHOICE_UP;
+constexpr int kFilters = SPNG_FILTER_CHOICE_SUB;
 
 bool configure(spng_ctx* context, const Picture& picture, std::FILE* file) {
     spng_ihdr header{};
