@@ -41,7 +41,9 @@ median_ms() {
     # shellcheck disable=SC2086 # the command line is split into words as hyperfine -N does
     check_writes "$1" $2
     hyperfine -N --warmup 3 --runs "$runs" --export-csv times.csv "$2" >/dev/null
-    awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' times.csv
+    # The median counted from the end: the command, the first column, may hold commas itself
+    # (vips options), which shifted every column once.
+    awk -F, 'NR == 2 { printf "%.1f", $(NF - 4) * 1000 }' times.csv
 }
 
 # Peak memory in MB of one command (output file, command and arguments).
