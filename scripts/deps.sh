@@ -29,7 +29,7 @@ test_packages=(
     # a tray host on the private X server, for the tray icon's tests
     trayer
     # a private headless Wayland compositor, wl-copy and wl-paste as the other program
-    sway wl-clipboard
+    sway wl-clipboard foot
     # quorpix under the sanitizers and its fuzz targets; the formatting check
     clang libclang-rt-dev clang-format
     # the tools the benchmarks compare with (libpng for the test helpers' PNG encoder too)

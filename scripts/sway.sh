@@ -1,5 +1,6 @@
 # Sourced by the scripts that run the Wayland tests: starts a private headless sway and exports
-# CLIPSTASH_WAYLAND_DISPLAY as the full path of its socket. sway refuses to run as root, so as
+# CLIPSTASH_WAYLAND_DISPLAY as the full path of its socket and CLIPSTASH_SWAYSOCK as its IPC
+# socket's. sway refuses to run as root, so as
 # root it runs as the unprivileged account clipstash-test (made when missing); root's own
 # clients reach the socket all the same. The compositor is stopped when the sourcing script
 # exits (with the X server of xvfb.sh, if that was started too).
@@ -35,4 +36,6 @@ start_private_sway() {
         return 1
     fi
     export CLIPSTASH_WAYLAND_DISPLAY="$socket"
+    CLIPSTASH_SWAYSOCK=$(find "$runtime" -maxdepth 1 -type s -name 'sway-ipc.*.sock' | head -n 1)
+    export CLIPSTASH_SWAYSOCK
 }

@@ -1,5 +1,6 @@
 // The capture engine on a Wayland session: the main window (offscreen) watches the private
-// sway's clipboard through data-control while wl-copy and a silent source copy.
+// sway's clipboard through data-control while a Wayland window (foot) has the focus, as the
+// program a person grabs from, and wl-copy and a silent source copy.
 #include "../app/formfixture.h"
 #include "NumEdit.h"
 #include "folderentries.h"
@@ -30,11 +31,18 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(joinPrivateWaylandSession())
             << "the Wayland tests need the private sway that scripts/test.sh starts";
+        focus = std::make_unique<FocusedWaylandWindow>();
+        ASSERT_TRUE(focus->waitUntilFocused()) << "the Wayland window never took the focus";
         FormFixture::SetUp(); // the window picks its clipboard back-end: data-control here
         form->CheckBox3->setChecked(false);
         form->NumEdit1->setNumber(100);
     }
-    void TearDown() override { qunsetenv("WAYLAND_DISPLAY"); }
+    void TearDown() override {
+        focus.reset();
+        qunsetenv("WAYLAND_DISPLAY");
+    }
+
+    std::unique_ptr<FocusedWaylandWindow> focus;
 
     bool waitForGrabs(int count) {
         return QTest::qWaitFor([&] { return folderEntries(storage.path()).size() >= count; }, 5000);

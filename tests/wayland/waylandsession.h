@@ -26,3 +26,15 @@ private:
 
 // What wl-paste lists on the clipboard now.
 QStringList pasteTypes();
+
+// A Wayland window (foot) that has the keyboard focus, as the program a person grabs from.
+class FocusedWaylandWindow {
+public:
+    FocusedWaylandWindow();
+    ~FocusedWaylandWindow();
+    // Waits until sway says the window has the focus.
+    bool waitUntilFocused(int timeoutMs = 10000);
+
+private:
+    QProcess m_process;
+};
