@@ -36,6 +36,7 @@ root=${CLIPSTASH_ROOT:-}
 keep=1
 if [ -z "$root" ]; then
     root=$(mktemp -d /var/tmp/clipstash-debian13.XXXXXX)
+    chmod 755 "$root" # it becomes /, which every account must be able to pass through
     keep=0
 fi
 unmount_all() {
