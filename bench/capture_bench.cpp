@@ -1,8 +1,10 @@
 // What taking a picture off the clipboard costs the window, on the X display of bench/run.sh
-// with xclip as the owner:
+// with xclip as the owner, or on its headless sway with wl-copy:
 //   capture_bench stall     the longest the event loop stalls while a 4K and an 8K PNG are
 //                           fetched, ours against a synchronous QClipboard fetch of the same
 //                           bytes
+//   capture_bench wayland   the same through data-control (WAYLAND_DISPLAY set), against a
+//                           synchronous wl-paste of the same bytes
 //   capture_bench latency   the time from the owner's offer to the grab file at the 100 ms poll
 //                           (the default JPEG grab) for 1080p and 4K, against decoding and
 //                           writing the same grab alone
@@ -15,6 +17,7 @@
 #include "loopgapmeter.h"
 #include "screenpicture.h"
 #include "stopwatch.h"
+#include "waylandsession.h"
 #include "xclipowner.h"
 
 #include <QApplication>
@@ -23,6 +26,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -56,53 +60,95 @@ void runUntil(const std::function<bool()>& done) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
-double oursStall(const ScreenPng& png) {
+// The program that copies: it offers the picture until the clipboard is emptied, and the
+// synchronous read a program without our engine makes of it.
+struct CopyingProgram {
+    std::function<std::shared_ptr<void>(const ScreenPng&)> offer;
+    std::function<bool(const std::shared_ptr<void>&)> isGone;
+    std::function<qsizetype()> readSynchronously;
+    const char* referenceName;
+    // Lets the reference's own connection learn of the offer before it reads (none: nothing).
+    std::function<void()> settleReference;
+};
+
+CopyingProgram xclip() {
+    return {[](const ScreenPng& png) {
+                auto owner = std::make_shared<XclipOwner>(png.file, QStringLiteral("image/png"));
+                owner->waitUntilOwner();
+                return std::shared_ptr<void>(owner);
+            },
+            [](const std::shared_ptr<void>& owner) {
+                return !static_cast<XclipOwner*>(owner.get())->isRunning();
+            },
+            [] {
+                const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+                return data != nullptr ? data->data(QStringLiteral("image/png")).size() : 0;
+            },
+            "QClipboard",
+            // Qt's own X connection sees the new owner.
+            [] { runUntil([deadline = QDeadlineTimer(100)] { return deadline.hasExpired(); }); }};
+}
+
+CopyingProgram wlCopy() {
+    return {[](const ScreenPng& png) {
+                auto owner = std::make_shared<WlCopy>(png.bytes, QStringLiteral("image/png"));
+                owner->waitUntilServing();
+                return std::shared_ptr<void>(owner);
+            },
+            [](const std::shared_ptr<void>& owner) {
+                return !static_cast<WlCopy*>(owner.get())->isRunning();
+            },
+            [] {
+                QProcess paste;
+                paste.start("wl-paste", {"--no-newline", "--type", "image/png"});
+                paste.waitForFinished(30000);
+                return paste.readAllStandardOutput().size();
+            },
+            "wl-paste", [] {}};
+}
+
+double oursStall(const CopyingProgram& program, const ScreenPng& png) {
     auto backend = ClipboardBackend::forThisPlatform();
     quint64 content = 0;
     backend->setPictureSink([&](FetchedPicture picture) { content = picture.content; });
     backend->setWatching(true);
-    XclipOwner owner(png.file, QStringLiteral("image/png"));
-    owner.waitUntilOwner();
+    const std::shared_ptr<void> owner = program.offer(png);
     LoopGapMeter meter;
     runUntil([&] { return content != 0; });
     const double stall = meter.longestGapMs();
     backend->empty(content);
-    owner.waitUntilGone(5000);
+    runUntil([&] { return program.isGone(owner); });
     return stall;
 }
 
-double qclipboardStall(const ScreenPng& png) {
-    XclipOwner owner(png.file, QStringLiteral("image/png"));
-    owner.waitUntilOwner();
-    runUntil([deadline = QDeadlineTimer(100)] { return deadline.hasExpired(); }); // Qt sees it
+double referenceStall(const CopyingProgram& program, const ScreenPng& png) {
+    const std::shared_ptr<void> owner = program.offer(png);
+    program.settleReference();
     LoopGapMeter meter;
     qsizetype fetched = -1;
-    QTimer::singleShot(0, [&] {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        fetched = data != nullptr ? data->data(QStringLiteral("image/png")).size() : 0;
-    });
+    QTimer::singleShot(0, [&] { fetched = program.readSynchronously(); });
     runUntil([&] { return fetched >= 0; });
     const double stall = meter.longestGapMs();
     if (fetched != png.bytes.size())
-        std::printf("  (QClipboard fetched %lld of %lld bytes)\n", static_cast<long long>(fetched),
-                    static_cast<long long>(png.bytes.size()));
+        std::printf("  (%s fetched %lld of %lld bytes)\n", program.referenceName,
+                    static_cast<long long>(fetched), static_cast<long long>(png.bytes.size()));
     return stall;
 }
 
-void stall(const QString& folder) {
+void stall(const CopyingProgram& program, const QString& folder) {
     for (const QSize size : {QSize(3840, 2160), QSize(7680, 4320)}) {
         double ours = 0;
         double reference = 0;
         ScreenPng png;
         for (int round = 0; round < kRounds; ++round) {
             png = savedScreen(folder, size.width(), size.height(), round);
-            ours = std::max(ours, oursStall(png));
-            reference = std::max(reference, qclipboardStall(png));
+            ours = std::max(ours, oursStall(program, png));
+            reference = std::max(reference, referenceStall(program, png));
         }
         std::printf("%dx%d PNG %.1f MB: longest stall while fetching, clipstash %.1f ms, "
-                    "QClipboard %.1f ms, ratio %.4f\n",
-                    size.width(), size.height(), png.bytes.size() / 1048576.0, ours, reference,
-                    ours / reference);
+                    "%s %.1f ms, ratio %.4f\n",
+                    size.width(), size.height(), png.bytes.size() / 1048576.0, ours,
+                    program.referenceName, reference, ours / reference);
     }
 }
 
@@ -157,7 +203,9 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     if (mode == QLatin1String("latency"))
         latency(folder.path());
+    else if (mode == QLatin1String("wayland"))
+        stall(wlCopy(), folder.path());
     else
-        stall(folder.path());
+        stall(xclip(), folder.path());
     return 0;
 }

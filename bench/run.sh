@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
+source scripts/sway.sh
 start_private_display
+start_private_sway
 bin=build/program
 seconds=${BENCH_SECONDS:-60}
 
@@ -17,6 +19,8 @@ echo "== (a2) a 4K grab shown in the 240-pixel thumbnail vs decoding it alone; a
 echo "== (a3) taking a picture off the clipboard: event-loop stall vs a synchronous QClipboard fetch; offer to grab file"
 XDG_CONFIG_HOME=$(mktemp -d) "$bin/capture_bench" stall
 XDG_CONFIG_HOME=$(mktemp -d) "$bin/capture_bench" latency
+echo "== (a4) the same on Wayland through data-control: event-loop stall vs a synchronous wl-paste"
+XDG_CONFIG_HOME=$(mktemp -d) WAYLAND_DISPLAY="$CLIPSTASH_WAYLAND_DISPLAY" "$bin/capture_bench" wayland
 
 echo "== (b) CPU while monitoring at the 100 ms poll, ${seconds}s each"
 cpu() { "$bin/idle_monitor_bench" "$1" "$seconds" | sed 's/.*cpu_percent=//'; }

@@ -16,13 +16,15 @@ bool joinPrivateWaylandSession() {
 }
 
 WlCopy::WlCopy(const QByteArray& bytes, const QString& type) : m_type(type) {
+    // From a file: wl-copy reads all of its input before it offers anything, and a file feeds
+    // it whole even while the test waits without running the event loop.
+    m_input.open();
+    m_input.write(bytes);
+    m_input.flush();
+    m_process.setStandardInputFile(m_input.fileName());
     // --foreground: the process that serves is this one, so the test can end it.
     m_process.start("wl-copy", {"--foreground", "--type", type});
     m_process.waitForStarted();
-    m_process.write(bytes);
-    // Written now: a test that waits without running the event loop must not hold it back.
-    m_process.waitForBytesWritten(5000);
-    m_process.closeWriteChannel();
 }
 
 WlCopy::~WlCopy() {

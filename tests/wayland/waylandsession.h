@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 // Points WAYLAND_DISPLAY of this process at the private compositor; false without one.
 bool joinPrivateWaylandSession();
@@ -20,6 +21,7 @@ public:
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
 
 private:
+    QTemporaryFile m_input;
     QProcess m_process;
     QString m_type;
 };

@@ -3,6 +3,7 @@
 #include "ext_data_control_v1-client.h"
 #include "wlr_data_control_unstable_v1-client.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -25,6 +26,9 @@ static_assert(EXT_DATA_CONTROL_DEVICE_V1_SET_SELECTION ==
 static_assert(EXT_DATA_CONTROL_DEVICE_V1_DESTROY == ZWLR_DATA_CONTROL_DEVICE_V1_DESTROY);
 static_assert(EXT_DATA_CONTROL_OFFER_V1_RECEIVE == ZWLR_DATA_CONTROL_OFFER_V1_RECEIVE);
 static_assert(EXT_DATA_CONTROL_OFFER_V1_DESTROY == ZWLR_DATA_CONTROL_OFFER_V1_DESTROY);
+
+// The longest one read of a transfer holds the window.
+constexpr qint64 kReadSliceMs = 4;
 
 struct Family {
     const char* name;
@@ -285,7 +289,11 @@ bool DataControlConnection::receive(const QString& type, const Limits& limits) {
 void DataControlConnection::readTransfer() {
     Transfer& t = *m_transfer;
     char chunk[65536];
-    for (;;) {
+    // A source that writes fast would keep this loop going: read in slices, and let the window
+    // answer in between (the notifier fires again for the rest).
+    QElapsedTimer slice;
+    slice.start();
+    while (slice.elapsed() < kReadSliceMs) {
         const ssize_t got = ::read(t.fd, chunk, sizeof chunk);
         if (got > 0) {
             if (t.bytes.size() + got > t.limits.maxBytes) {
