@@ -6,6 +6,40 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
+#include <functional>
+
+namespace {
+
+// Asks `done` every 20 ms, without running the event loop, until it holds or time is up.
+bool pollUntil(const std::function<bool()>& done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (done())
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+// The window under test moves this process into its storage folder, which a test removes:
+// helper programs start in the temporary folder instead.
+void startHelper(QProcess& process, const QString& program, const QStringList& arguments) {
+    process.setWorkingDirectory(QDir::tempPath());
+    process.start(program, arguments);
+    process.waitForStarted();
+}
+
+// Whether sway's tree holds a focused view of `appId`.
+bool focusedView(const QJsonObject& node, const QString& appId) {
+    if (node.value("focused").toBool() && node.value("app_id").toString() == appId)
+        return true;
+    for (const QJsonValue& child : node.value("nodes").toArray())
+        if (focusedView(child.toObject(), appId))
+            return true;
+    return false;
+}
+
+} // namespace
 
 bool joinPrivateWaylandSession() {
     const QByteArray socket = qgetenv("CLIPSTASH_WAYLAND_DISPLAY");
@@ -23,8 +57,7 @@ WlCopy::WlCopy(const QByteArray& bytes, const QString& type) : m_type(type) {
     m_input.flush();
     m_process.setStandardInputFile(m_input.fileName());
     // --foreground: the process that serves is this one, so the test can end it.
-    m_process.start("wl-copy", {"--foreground", "--type", type});
-    m_process.waitForStarted();
+    startHelper(m_process, "wl-copy", {"--foreground", "--type", type});
 }
 
 WlCopy::~WlCopy() {
@@ -33,13 +66,7 @@ WlCopy::~WlCopy() {
 }
 
 bool WlCopy::waitUntilServing(int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (pasteTypes().contains(m_type))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
+    return pollUntil([this] { return pasteTypes().contains(m_type); }, timeoutMs);
 }
 
 QStringList pasteTypes() {
@@ -50,25 +77,8 @@ QStringList pasteTypes() {
     return QString::fromUtf8(paste.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
-namespace {
-
-// Whether sway's tree holds a focused view of `appId`.
-bool focusedView(const QJsonObject& node, const QString& appId) {
-    if (node.value("focused").toBool() && node.value("app_id").toString() == appId)
-        return true;
-    for (const QJsonValue& child : node.value("nodes").toArray())
-        if (focusedView(child.toObject(), appId))
-            return true;
-    return false;
-}
-
-} // namespace
-
 FocusedWaylandWindow::FocusedWaylandWindow() {
-    // The window under test moves this process into its storage folder, which a test removes.
-    m_process.setWorkingDirectory(QDir::tempPath());
-    m_process.start("foot", {"--app-id", "clipstash-test-focus", "sleep", "600"});
-    m_process.waitForStarted();
+    startHelper(m_process, "foot", {"--app-id", "clipstash-test-focus", "sleep", "600"});
 }
 
 FocusedWaylandWindow::~FocusedWaylandWindow() {
@@ -77,16 +87,14 @@ FocusedWaylandWindow::~FocusedWaylandWindow() {
 }
 
 bool FocusedWaylandWindow::waitUntilFocused(int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        QProcess tree;
-        tree.start("swaymsg", {"--socket", qEnvironmentVariable("CLIPSTASH_SWAYSOCK"), "--raw",
-                               "--type", "get_tree"});
-        if (tree.waitForFinished(5000) &&
-            focusedView(QJsonDocument::fromJson(tree.readAllStandardOutput()).object(),
-                        "clipstash-test-focus"))
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
+    return pollUntil(
+        [] {
+            QProcess tree;
+            tree.start("swaymsg", {"--socket", qEnvironmentVariable("CLIPSTASH_SWAYSOCK"), "--raw",
+                                   "--type", "get_tree"});
+            return tree.waitForFinished(5000) &&
+                   focusedView(QJsonDocument::fromJson(tree.readAllStandardOutput()).object(),
+                               "clipstash-test-focus");
+        },
+        timeoutMs);
 }
