@@ -193,9 +193,8 @@ DataControlConnection::DataControlConnection(std::unique_ptr<Wayland> wayland)
             static_cast<DataControlConnection*>(data)->announceSelection(offer);
         },
         [](void* data, wl_proxy*) {
-            auto* self = static_cast<DataControlConnection*>(data);
-            self->m_wayland->notifier->setEnabled(false);
-            emit self->lost();
+            // The compositor ended our device: no more selections will come.
+            static_cast<DataControlConnection*>(data)->m_wayland->notifier->setEnabled(false);
         },
         [](void* data, wl_proxy*, wl_proxy* offer) {
             // The primary selection (middle-click pasting) is not ours to grab.
@@ -245,8 +244,8 @@ void DataControlConnection::dispatch() {
         wl_display_dispatch_pending(display);
     // Woken because the socket is readable: this read does not wait.
     if (wl_display_read_events(display) < 0) {
+        // The compositor went away; a dead socket would otherwise wake us forever.
         m_wayland->notifier->setEnabled(false);
-        emit lost();
         return;
     }
     wl_display_dispatch_pending(display);
@@ -259,7 +258,7 @@ void DataControlConnection::flush() {
 }
 
 bool DataControlConnection::receive(const QString& type, const Limits& limits) {
-    cancelReceive();
+    m_transfer.reset();
     if (!offeredTypes().contains(type))
         return false;
     int ends[2];
@@ -318,10 +317,6 @@ void DataControlConnection::finishTransfer(const QString& failure, bool cut) {
         emit received(done->selection, done->bytes, cut);
     else
         emit receiveFailed(done->selection, failure);
-}
-
-void DataControlConnection::cancelReceive() {
-    m_transfer.reset();
 }
 
 void DataControlConnection::empty() {

@@ -33,12 +33,10 @@ public:
     // Counts selections: a new number for every selection the compositor announces.
     quint64 selection() const { return m_selection; }
 
-    // Starts reading the current selection as `type`; the answer comes as received() or
-    // receiveFailed(), never before this returns. False when nothing is offered as `type`.
+    // Starts reading the current selection as `type`, ending any transfer under way without an
+    // answer; the answer comes as received() or receiveFailed(), never before this returns.
+    // False when nothing is offered as `type`.
     bool receive(const QString& type, const Limits& limits);
-    // Ends the transfer under way, if any, without an answer.
-    void cancelReceive();
-    bool receiving() const { return m_transfer != nullptr; }
     // Empties the clipboard (a null selection).
     void empty();
 
@@ -47,8 +45,6 @@ signals:
     // `cut`: the source wrote more than maxBytes, and `bytes` holds the first maxBytes.
     void received(quint64 selection, const QByteArray& bytes, bool cut);
     void receiveFailed(quint64 selection, const QString& reason);
-    // The compositor went away or ended our device: no more selections will come.
-    void lost();
 
 private:
     struct Wayland;

@@ -39,15 +39,15 @@ void WaylandClipboardBackend::selectionChanged() {
     if (m_connection->offeredTypes().isEmpty())
         return; // emptied: no content to count
     ++m_content;
-    m_selectionNumber = m_connection->selection();
     m_arrivedAtMs = clipboardClockMs();
     if (m_watching)
         fetchCurrent();
 }
 
 void WaylandClipboardBackend::fetchCurrent() {
-    // One transfer at a time; a content that came meanwhile is fetched when it ends.
-    if (m_fetch || m_fetchedContent == m_content || m_connection->selection() != m_selectionNumber)
+    // One transfer at a time; a content that came meanwhile is fetched when it ends. A content
+    // emptied meanwhile offers no type any more, and so is not fetched.
+    if (m_fetch || m_fetchedContent == m_content)
         return;
     QList<QByteArray> offered;
     for (const QString& type : m_connection->offeredTypes())
@@ -76,6 +76,6 @@ void WaylandClipboardBackend::setWatching(bool on) {
 void WaylandClipboardBackend::empty(quint64 content) {
     // The protocol has no way to name the content to drop; a newer one we have already seen
     // is left alone.
-    if (content == m_content && m_connection->selection() == m_selectionNumber)
+    if (content == m_content)
         m_connection->empty();
 }
