@@ -11,25 +11,35 @@ struct GrabSound::Context {
     }
 };
 
-GrabSound::GrabSound() : m_context(std::make_unique<Context>()) {
-    // Opened once: connecting to the sound server at every grab would delay the sound. Only
-    // through the sound server (PulseAudio, or PipeWire's): where there is none, the bell rings
-    // rather than ALSA being opened directly, which fills the terminal with errors on machines
-    // without a sound card.
-    if (ca_context_create(&m_context->handle) != CA_SUCCESS)
-        m_context->handle = nullptr;
-    else if (ca_context_set_driver(m_context->handle, "pulse") != CA_SUCCESS ||
-             ca_context_change_props(
-                 m_context->handle, CA_PROP_APPLICATION_NAME, "Clipstash", CA_PROP_APPLICATION_ID,
-                 "com.example.velmor_graphics.Clipstash", nullptr) != CA_SUCCESS ||
-             ca_context_open(m_context->handle) != CA_SUCCESS)
-        m_context = std::make_unique<Context>(); // no sound server: the bell it is
-}
-
+GrabSound::GrabSound() = default;
 GrabSound::~GrabSound() = default;
 
+std::unique_ptr<GrabSound::Context> GrabSound::connectToSoundServer() {
+    // Only through the sound server (PulseAudio, or PipeWire's): where there is none, the bell
+    // rings rather than ALSA being opened directly, which fills the terminal with errors on
+    // machines without a sound card.
+    auto context = std::make_unique<Context>();
+    if (ca_context_create(&context->handle) != CA_SUCCESS) {
+        context->handle = nullptr;
+        return nullptr;
+    }
+    if (ca_context_set_driver(context->handle, "pulse") != CA_SUCCESS ||
+        ca_context_change_props(context->handle, CA_PROP_APPLICATION_NAME, "Clipstash",
+                                CA_PROP_APPLICATION_ID, "com.example.velmor_graphics.Clipstash",
+                                nullptr) != CA_SUCCESS ||
+        ca_context_open(context->handle) != CA_SUCCESS)
+        return nullptr;
+    return context;
+}
+
 bool GrabSound::play() {
-    if (m_context->handle != nullptr &&
+    // Connected at the first grab, not at start-up, and kept: connecting at every grab would
+    // delay the sound.
+    if (!m_connectionTried) {
+        m_connectionTried = true;
+        m_context = connectToSoundServer();
+    }
+    if (m_context &&
         ca_context_play(m_context->handle, 0, CA_PROP_EVENT_ID, "screen-capture",
                         CA_PROP_EVENT_DESCRIPTION, "Grab written", nullptr) == CA_SUCCESS)
         return true;

@@ -17,5 +17,9 @@ public:
 
 private:
     struct Context;
+    // Null where there is no sound server.
+    static std::unique_ptr<Context> connectToSoundServer();
+
+    bool m_connectionTried = false;
     std::unique_ptr<Context> m_context;
 };
