@@ -42,8 +42,9 @@ inline constexpr std::uint64_t kLzwRatio = 2730;
 
 // Picture bytes one file byte can become when a codec packs `ratio` stored bytes into one,
 // the stored pixels having storedBits bits and the decoded ones decodedBytes bytes.
-inline constexpr std::uint64_t expansionFor(std::uint64_t ratio, int storedBits, int decodedBytes) {
-    const auto bits = static_cast<std::uint64_t>(storedBits > 0 ? storedBits : 1);
+inline constexpr std::uint64_t expansionFor(std::uint64_t ratio, std::uint64_t storedBits,
+                                            int decodedBytes) {
+    const std::uint64_t bits = storedBits > 0 ? storedBits : 1;
     return (ratio * 8 * static_cast<std::uint64_t>(decodedBytes) + bits - 1) / bits;
 }
 

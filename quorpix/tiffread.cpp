@@ -32,7 +32,8 @@ bool withinTiffBudget(TIFF* tiff, std::uint32_t width, std::uint32_t height,
     TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel);
     return withinBudget(width, height, 4, fileSize,
-                        expansionFor(kLzwRatio, bitsPerSample * samplesPerPixel, 4));
+                        // In 64 bits: a hostile header's two 16-bit fields overflow an int.
+                        expansionFor(kLzwRatio, std::uint64_t{bitsPerSample} * samplesPerPixel, 4));
 }
 
 } // namespace
