@@ -1,10 +1,10 @@
-#include "aboutbox.h"
-#include "abouttexts.h"
-#include "fitlabel.h"
-#include "librarytable.h"
-#include "mbutton.h"
-#include "versionrecord.h"
-#include "versiontext.h"
+#include "about/aboutbox.h"
+#include "about/abouttexts.h"
+#include "about/librarytable.h"
+#include "about/versiontext.h"
+#include "components/mbutton.h"
+#include "platform/classlib/fitlabel.h"
+#include "platform/versionrecords/versionrecord.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,10 +1,10 @@
 // The About window's controls at their designed positions, sizes and captions.
-#include "aboutbox.h"
-#include "abouttexts.h"
-#include "designedlayout.h"
-#include "fitlabel.h"
-#include "mbutton.h"
-#include "tcolor.h"
+#include "about/aboutbox.h"
+#include "about/abouttexts.h"
+#include "components/mbutton.h"
+#include "platform/classlib/designedlayout.h"
+#include "platform/classlib/fitlabel.h"
+#include "platform/classlib/tcolor.h"
 
 #include <QFontDatabase>
 #include <QLabel>

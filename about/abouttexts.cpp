@@ -1,4 +1,4 @@
-#include "abouttexts.h"
+#include "about/abouttexts.h"
 
 QUrl webSiteUrl() {
     return QUrl(QStringLiteral("https://velmor-graphics.example.com/"));

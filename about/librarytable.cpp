@@ -1,4 +1,4 @@
-#include "librarytable.h"
+#include "about/librarytable.h"
 
 namespace {
 LibraryRow row(const char* fileName, const char* whatItDoes) {

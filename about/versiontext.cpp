@@ -1,4 +1,4 @@
-#include "versiontext.h"
+#include "about/versiontext.h"
 
 QString versionText(const FixedFileInfo& info) {
     // Unsigned: a third part of 32768 or more must not turn the number negative.

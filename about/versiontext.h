@@ -1,7 +1,7 @@
 // The texts the About window makes of version records and library names.
 #pragma once
 
-#include "elfversionnote.h"
+#include "platform/versionrecords/elfversionnote.h"
 
 #include <QString>
 #include <optional>

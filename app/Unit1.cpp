@@ -1,13 +1,13 @@
-#include "Unit1.h"
-#include "ExeButtn.h"
-#include "NumEdit.h"
-#include "aboutbox.h"
-#include "apperror.h"
-#include "clipboard/pictureclipboard.h"
-#include "filelistbox.h"
-#include "grabsound.h"
-#include "tregini.h"
-#include "ttimer.h"
+#include "app/Unit1.h"
+#include "about/aboutbox.h"
+#include "app/grabsound.h"
+#include "components/ExeButtn.h"
+#include "components/NumEdit.h"
+#include "platform/classlib/apperror.h"
+#include "platform/classlib/filelistbox.h"
+#include "platform/classlib/tregini.h"
+#include "platform/classlib/ttimer.h"
+#include "platform/clipboard/pictureclipboard.h"
 
 #include <QAction>
 #include <QCloseEvent>

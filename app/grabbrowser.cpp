@@ -1,14 +1,14 @@
 // What the user does with the listed grabs, and the choice of the editor program.
-#include "ExeButtn.h"
-#include "Unit1.h"
-#include "desktoplauncher.h"
-#include "filelistbox.h"
-#include "gfxdlg.h"
-#include "pathparts.h"
-#include "quorpix.h"
-#include "tfiledialog.h"
-#include "thumb.h"
-#include "tradiogroup.h"
+#include "app/Unit1.h"
+#include "components/ExeButtn.h"
+#include "components/gfxdlg.h"
+#include "components/thumb.h"
+#include "imagelib/quorpix.h"
+#include "platform/classlib/filelistbox.h"
+#include "platform/classlib/pathparts.h"
+#include "platform/classlib/tfiledialog.h"
+#include "platform/classlib/tradiogroup.h"
+#include "platform/process/desktoplauncher.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // Clearing the grab store: every name the grab writer can produce for the current prefix.
-#include "Unit1.h"
-#include "directorylistbox.h"
-#include "filelistbox.h"
-#include "grabnames.h"
+#include "app/Unit1.h"
+#include "app/grabnames.h"
+#include "platform/classlib/directorylistbox.h"
+#include "platform/classlib/filelistbox.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "grabnames.h"
+#include "app/grabnames.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "grabsound.h"
+#include "app/grabsound.h"
 
 #include <QApplication>
 #include <canberra.h>

@@ -1,4 +1,4 @@
-#include "grabtray.h"
+#include "app/grabtray.h"
 
 #include <QAction>
 #include <QApplication>

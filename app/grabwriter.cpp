@@ -1,16 +1,17 @@
 // The clipboard monitor: Start/Stop, the poll interval, and one grab per picture.
-#include "NumEdit.h"
-#include "Unit1.h"
-#include "apperror.h"
-#include "clipboard/pictureclipboard.h"
-#include "directorylistbox.h"
-#include "filelistbox.h"
-#include "grabnames.h"
-#include "grabsound.h"
-#include "picturefile.h"
-#include "quorpix.h"
-#include "timage.h"
-#include "ttimer.h"
+#include "app/Unit1.h"
+#include "app/grabnames.h"
+#include "app/grabsound.h"
+#include "app/picturefile.h"
+#include "components/NumEdit.h"
+#include "imagelib/quorpix.h"
+#include "platform/classlib/apperror.h"
+#include "platform/classlib/directorylistbox.h"
+#include "platform/classlib/filelistbox.h"
+#include "platform/classlib/timage.h"
+#include "platform/classlib/ttimer.h"
+#include "platform/clipboard/pictureclipboard.h"
+#include "quorpix/caps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <caps.h>
 
 namespace {
 // The conversion's scratch block; the program never reads or writes it.

@@ -1,11 +1,11 @@
 // Process entry: the main window and the About window, then the event loop.
-#include "Unit1.h"
-#include "aboutbox.h"
-#include "commandline.h"
-#include "displaycheck.h"
-#include "startup.h"
-#include "tapplication.h"
-#include "terminationsignals.h"
+#include "about/aboutbox.h"
+#include "app/Unit1.h"
+#include "app/commandline.h"
+#include "app/startup.h"
+#include "platform/classlib/tapplication.h"
+#include "platform/process/displaycheck.h"
+#include "platform/process/terminationsignals.h"
 
 #include <QIcon>
 #include <cstdio>

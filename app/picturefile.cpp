@@ -1,9 +1,9 @@
-#include "picturefile.h"
-#include "apperror.h"
+#include "app/picturefile.h"
+#include "platform/classlib/apperror.h"
+#include "quorpix/bmp/bmpwrite.h"
 
 #include <QFile>
 #include <QPainter>
-#include <bmpwrite.h>
 
 QImage flattenedOnWhite(const QImage& picture, BmpDepth depth) {
     // Format_RGB32 is B,G,R,0xFF in memory on little-endian machines: a 32-bit BMP row as is.

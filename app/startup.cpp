@@ -1,10 +1,10 @@
-#include "startup.h"
-#include "Unit1.h"
-#include "apperror.h"
-#include "commandline.h"
-#include "directorylistbox.h"
-#include "grabtray.h"
-#include "tapplication.h"
+#include "app/startup.h"
+#include "app/Unit1.h"
+#include "app/commandline.h"
+#include "app/grabtray.h"
+#include "platform/classlib/apperror.h"
+#include "platform/classlib/directorylistbox.h"
+#include "platform/classlib/tapplication.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "storagefolder.h"
-#include "pathparts.h"
+#include "app/storagefolder.h"
+#include "platform/classlib/pathparts.h"
 
 #include <QDir>
 

@@ -8,17 +8,17 @@
 //   capture_bench latency   the time from the owner's offer to the grab file at the 100 ms poll
 //                           (the default JPEG grab) for 1080p and 4K, against decoding and
 //                           writing the same grab alone
-#include "NumEdit.h"
-#include "Unit1.h"
-#include "clipboard/clipboardbackend.h"
-#include "clipboard/picturedecode.h"
-#include "directorylistbox.h"
-#include "grabwork.h"
-#include "loopgapmeter.h"
-#include "screenpicture.h"
-#include "stopwatch.h"
-#include "waylandsession.h"
-#include "xclipowner.h"
+#include "app/Unit1.h"
+#include "bench/grabwork.h"
+#include "bench/screenpicture.h"
+#include "bench/stopwatch.h"
+#include "components/NumEdit.h"
+#include "platform/classlib/directorylistbox.h"
+#include "platform/clipboard/clipboardbackend.h"
+#include "platform/clipboard/picturedecode.h"
+#include "tests/support/loopgapmeter.h"
+#include "tests/support/x11/xclipowner.h"
+#include "tests/wayland/waylandsession.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // One grab, picture in memory to JPEG or PNG on disk (BMP written, converted, deleted), against
 // TurboJPEG compressing the same pixels in memory at the same quality and sampling, and against
 // libpng writing the same pixels to a file at the same compression level and filters.
-#include "grabwork.h"
-#include "screenpicture.h"
-#include "stopwatch.h"
+#include "bench/grabwork.h"
+#include "bench/screenpicture.h"
+#include "bench/stopwatch.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "grabwork.h"
-#include "picturefile.h"
-#include "quorpix.h"
-#include "stopwatch.h"
+#include "bench/grabwork.h"
+#include "app/picturefile.h"
+#include "bench/stopwatch.h"
+#include "imagelib/quorpix.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 //   idle_monitor_bench clipstash SECONDS   the real window, monitoring on
 //   idle_monitor_bench qtpoll SECONDS      the reference: QClipboard::hasImage() every 100 ms
 // Prints the CPU share of one core, read from /proc/self/stat.
-#include "NumEdit.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "components/NumEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

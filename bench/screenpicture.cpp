@@ -1,4 +1,4 @@
-#include "screenpicture.h"
+#include "bench/screenpicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // Showing a 3840x2160 grab in the window's 240-pixel thumbnail, file to pixels on the control,
 // against the least a program must do: TurboJPEG decoding the JPEG at half size, or Qt reading
 // the BMP and scaling it smoothly. And a cache hit, which should cost next to nothing.
-#include "screenpicture.h"
-#include "stopwatch.h"
-#include "thumb.h"
+#include "bench/screenpicture.h"
+#include "bench/stopwatch.h"
+#include "components/thumb.h"
 
 #include <QApplication>
 #include <QFile>

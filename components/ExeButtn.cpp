@@ -1,9 +1,9 @@
-#include "ExeButtn.h"
-#include "bevelframe.h"
-#include "desktoplauncher.h"
-#include "exebuttonrules.h"
-#include "shortlabel.h"
-#include "tcolor.h"
+#include "components/ExeButtn.h"
+#include "components/exebuttonrules.h"
+#include "platform/classlib/bevelframe.h"
+#include "platform/classlib/shortlabel.h"
+#include "platform/classlib/tcolor.h"
+#include "platform/process/desktoplauncher.h"
 
 #include <QMouseEvent>
 #include <QPainter>

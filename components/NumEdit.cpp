@@ -1,8 +1,8 @@
-#include "NumEdit.h"
+#include "components/NumEdit.h"
 
-#include "numberkeys.h"
-#include "numberrules.h"
-#include "numbertext.h"
+#include "components/numberkeys.h"
+#include "components/numberrules.h"
+#include "components/numbertext.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
-#include "exebuttonrules.h"
-#include "pathparts.h"
+#include "components/exebuttonrules.h"
+#include "platform/classlib/pathparts.h"
 
 namespace {
 constexpr int kLabelWidth = 64;

@@ -1,9 +1,9 @@
-#include "gfxdlg.h"
-#include "apperror.h"
-#include "bitmapfile.h"
-#include "pathparts.h"
-#include "quorpix.h"
-#include "tempfolder.h"
+#include "components/gfxdlg.h"
+#include "components/bitmapfile.h"
+#include "imagelib/quorpix.h"
+#include "platform/classlib/apperror.h"
+#include "platform/classlib/pathparts.h"
+#include "platform/process/tempfolder.h"
 
 #include <QFile>
 #include <cstring>

@@ -2,8 +2,8 @@
 // lists, and pictures and files are converted through it.
 #pragma once
 
-#include "quorpixlibrary.h"
-#include "tfiledialog.h"
+#include "imagelib/quorpixlibrary.h"
+#include "platform/classlib/tfiledialog.h"
 
 #include <QImage>
 #include <QObject>

@@ -2,7 +2,7 @@
 // act as a left/right rocker and drop a menu down below itself.
 #pragma once
 
-#include "tcolor.h"
+#include "platform/classlib/tcolor.h"
 
 #include <QImage>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "numbertext.h"
+#include "components/numbertext.h"
 
 #include <algorithm>
 #include <charconv>

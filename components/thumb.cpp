@@ -1,13 +1,13 @@
-#include "thumb.h"
-#include "apperror.h"
-#include "bevelframe.h"
-#include "bitmapfile.h"
-#include "pathparts.h"
-#include "quorpix.h"
-#include "quorpixlibrary.h"
-#include "shortlabel.h"
-#include "tempfolder.h"
-#include "thumbrules.h"
+#include "components/thumb.h"
+#include "components/bitmapfile.h"
+#include "components/thumbrules.h"
+#include "imagelib/quorpix.h"
+#include "imagelib/quorpixlibrary.h"
+#include "platform/classlib/apperror.h"
+#include "platform/classlib/bevelframe.h"
+#include "platform/classlib/pathparts.h"
+#include "platform/classlib/shortlabel.h"
+#include "platform/process/tempfolder.h"
 
 #include <QFile>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // BitmapSize pixels, with an optional name label, 3-D frame and on-disk cache.
 #pragma once
 
-#include "tcolor.h"
+#include "platform/classlib/tcolor.h"
 
 #include <QImage>
 #include <QString>

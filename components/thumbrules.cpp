@@ -1,5 +1,5 @@
-#include "thumbrules.h"
-#include "pathparts.h"
+#include "components/thumbrules.h"
+#include "platform/classlib/pathparts.h"
 
 QString thumbnailCacheName(const QString& fileName, const QString& cacheDirectory) {
     const QString base =

@@ -1,7 +1,7 @@
 // The thumbnail's pure rules: cache names, the JPEG scale asked for, the fit, label shortening.
 #pragma once
 
-#include "tcolor.h"
+#include "platform/classlib/tcolor.h"
 
 #include <QPoint>
 #include <QSize>

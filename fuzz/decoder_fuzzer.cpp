@@ -1,7 +1,7 @@
 // One libFuzzer target per decoder: QUORPIX_FUZZ_FORMAT is the format's code. The input goes
 // through the probe and the reader, as a file read from disk would.
-#include "formats.h"
-#include "pixelops.h"
+#include "quorpix/formats.h"
+#include "quorpix/pixelops.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // libFuzzer target for the version-record reader: the input is the whole file, read piece by
 // piece at the offsets its headers name, as the About window reads a program or library.
-#include "elfversionnote.h"
+#include "platform/versionrecords/elfversionnote.h"
 
 #include <cstring>
 

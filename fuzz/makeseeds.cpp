@@ -1,11 +1,11 @@
 // Writes the fuzz targets' starting files: small pictures of each format in the layouts the
 // tests make, and small ELF files carrying a version record, one folder per target.
-#include "elfimage.h"
-#include "formats.h"
-#include "testbmp.h"
-#include "testgif.h"
-#include "testjpeg.h"
-#include "testpng.h"
+#include "quorpix/formats.h"
+#include "tests/about/elfimage.h"
+#include "tests/quorpix/testbmp.h"
+#include "tests/quorpix/testgif.h"
+#include "tests/quorpix/testjpeg.h"
+#include "tests/quorpix/testpng.h"
 
 #include <cstdio>
 #include <cstring>

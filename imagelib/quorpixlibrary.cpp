@@ -1,4 +1,4 @@
-#include "quorpixlibrary.h"
+#include "imagelib/quorpixlibrary.h"
 
 #include <QCoreApplication>
 

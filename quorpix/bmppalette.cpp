@@ -1,4 +1,4 @@
-#include "bmppalette.h"
+#include "quorpix/bmppalette.h"
 
 namespace quorpix {
 

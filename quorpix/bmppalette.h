@@ -1,7 +1,7 @@
 // A BMP's colour table, shared by the plain and the run-length coded palette readers.
 #pragma once
 
-#include "bmpheader.h"
+#include "quorpix/bmp/bmpheader.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "bmpread.h"
+#include "quorpix/bmpread.h"
 
-#include "bmpheader.h"
-#include "bmppalette.h"
-#include "bmprle.h"
-#include "bytes.h"
-#include "pixelops.h"
+#include "quorpix/bmp/bmpheader.h"
+#include "quorpix/bmppalette.h"
+#include "quorpix/bmprle.h"
+#include "quorpix/bytes.h"
+#include "quorpix/pixelops.h"
 
 #include <bit>
 

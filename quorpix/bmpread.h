@@ -1,7 +1,7 @@
 // Reading BMP files.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

@@ -1,4 +1,4 @@
-#include "bmprle.h"
+#include "quorpix/bmprle.h"
 
 #include <cstring>
 

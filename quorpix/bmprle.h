@@ -1,8 +1,8 @@
 // Decoding a BMP's run-length coded (RLE4 and RLE8) pixels.
 #pragma once
 
-#include "bmppalette.h"
-#include "picture.h"
+#include "quorpix/bmppalette.h"
+#include "quorpix/picture.h"
 
 #include <span>
 

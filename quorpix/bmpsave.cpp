@@ -1,7 +1,7 @@
-#include "bmpsave.h"
+#include "quorpix/bmpsave.h"
 
-#include "bmpwrite.h"
-#include "pixelops.h"
+#include "quorpix/bmp/bmpwrite.h"
+#include "quorpix/pixelops.h"
 
 namespace quorpix {
 

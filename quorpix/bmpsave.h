@@ -1,7 +1,7 @@
 // The BMP entry of the format table: any decoded picture to a 24-bit BMP.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

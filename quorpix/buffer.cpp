@@ -1,4 +1,4 @@
-#include "buffer.h"
+#include "quorpix/buffer.h"
 
 #include <algorithm>
 #include <new>

@@ -1,8 +1,8 @@
 // What each format's probe, reader and writer look like, so the format table can hold them.
 #pragma once
 
-#include "filebuffer.h"
-#include "picture.h"
+#include "quorpix/filebuffer.h"
+#include "quorpix/picture.h"
 
 #include <cstdint>
 #include <span>

@@ -1,8 +1,8 @@
-#include "convert.h"
+#include "quorpix/convert.h"
 
-#include "filebuffer.h"
-#include "formats.h"
-#include "pixelops.h"
+#include "quorpix/filebuffer.h"
+#include "quorpix/formats.h"
+#include "quorpix/pixelops.h"
 
 namespace quorpix {
 

@@ -1,7 +1,7 @@
 // The module's operations, free of the C calling convention the entry points add.
 #pragma once
 
-#include "picture.h"
+#include "quorpix/picture.h"
 
 #include <string>
 

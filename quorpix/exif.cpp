@@ -1,6 +1,6 @@
-#include "exif.h"
+#include "quorpix/exif.h"
 
-#include "bytes.h"
+#include "quorpix/bytes.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // The C entry points: the only symbols the module exports. Each turns null names into "" and
 // keeps exceptions (an allocation failing) from crossing into the caller.
-#include "quorpix.h"
+#include "imagelib/quorpix.h"
 
-#include "convert.h"
-#include "formats.h"
-#include "viewerlink.h"
+#include "quorpix/convert.h"
+#include "quorpix/formats.h"
+#include "quorpix/viewerlink.h"
 
 #include <string>
 

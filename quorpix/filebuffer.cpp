@@ -1,6 +1,6 @@
-#include "filebuffer.h"
+#include "quorpix/filebuffer.h"
 
-#include "caps.h"
+#include "quorpix/caps.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // Reading a file, or its first bytes, into one buffer.
 #pragma once
 
-#include "buffer.h"
+#include "quorpix/buffer.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // first, so that the save filter's positions are their codes; read-only ones follow.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 #include <span>
 #include <string>

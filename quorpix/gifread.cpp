@@ -1,7 +1,7 @@
-#include "gifread.h"
+#include "quorpix/gifread.h"
 
-#include "bytes.h"
-#include "caps.h"
+#include "quorpix/bytes.h"
+#include "quorpix/caps.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Reading GIF files through giflib.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

@@ -1,11 +1,11 @@
-#include "jpegread.h"
+#include "quorpix/jpegread.h"
 
-#include "caps.h"
-#include "exif.h"
-#include "jpegrows.h"
-#include "orientation.h"
-#include "pixelops.h"
-#include "tjhandle.h"
+#include "quorpix/caps.h"
+#include "quorpix/exif.h"
+#include "quorpix/jpegrows.h"
+#include "quorpix/orientation.h"
+#include "quorpix/pixelops.h"
+#include "quorpix/tjhandle.h"
 
 namespace quorpix {
 

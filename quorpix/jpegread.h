@@ -1,7 +1,7 @@
 // Reading JPEG files through TurboJPEG.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

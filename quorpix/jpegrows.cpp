@@ -1,7 +1,7 @@
-#include "jpegrows.h"
+#include "quorpix/jpegrows.h"
 
-#include "picture.h"
-#include "pixelops.h"
+#include "quorpix/picture.h"
+#include "quorpix/pixelops.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "jpegwrite.h"
+#include "quorpix/jpegwrite.h"
 
-#include "atomicfile.h"
-#include "tjhandle.h"
+#include "quorpix/bmp/atomicfile.h"
+#include "quorpix/tjhandle.h"
 
 namespace quorpix {
 

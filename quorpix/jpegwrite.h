@@ -1,7 +1,7 @@
 // Writing JPEG files through TurboJPEG.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

@@ -1,4 +1,4 @@
-#include "orientation.h"
+#include "quorpix/orientation.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Turning a picture upright by its EXIF orientation, row by row as it is decoded.
 #pragma once
 
-#include "picture.h"
+#include "quorpix/picture.h"
 
 namespace quorpix {
 

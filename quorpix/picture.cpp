@@ -1,6 +1,6 @@
-#include "picture.h"
+#include "quorpix/picture.h"
 
-#include "caps.h"
+#include "quorpix/caps.h"
 
 namespace quorpix {
 

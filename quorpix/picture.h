@@ -2,7 +2,7 @@
 // still inside the file we read, so a BMP's rows reach the JPEG encoder without a copy.
 #pragma once
 
-#include "buffer.h"
+#include "quorpix/buffer.h"
 
 #include <cstddef>
 #include <cstdint>

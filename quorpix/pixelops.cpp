@@ -1,4 +1,4 @@
-#include "pixelops.h"
+#include "quorpix/pixelops.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // In-place pixel transforms applied between decoding and encoding.
 #pragma once
 
-#include "picture.h"
+#include "quorpix/picture.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "pngread.h"
+#include "quorpix/pngread.h"
 
-#include "caps.h"
-#include "pixelops.h"
-#include "spngctx.h"
+#include "quorpix/caps.h"
+#include "quorpix/pixelops.h"
+#include "quorpix/spngctx.h"
 
 namespace quorpix {
 

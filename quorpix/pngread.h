@@ -1,7 +1,7 @@
 // Reading PNG files through libspng.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

@@ -1,8 +1,8 @@
-#include "pngwrite.h"
+#include "quorpix/pngwrite.h"
 
-#include "atomicfile.h"
-#include "pixelops.h"
-#include "spngctx.h"
+#include "quorpix/bmp/atomicfile.h"
+#include "quorpix/pixelops.h"
+#include "quorpix/spngctx.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Writing PNG files through libspng.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

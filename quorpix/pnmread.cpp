@@ -1,7 +1,7 @@
-#include "pnmread.h"
+#include "quorpix/pnmread.h"
 
-#include "bytes.h"
-#include "caps.h"
+#include "quorpix/bytes.h"
+#include "quorpix/caps.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
 // Reading the Netpbm formats: PBM, PGM and PPM, plain (text) and raw (binary).
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

@@ -1,7 +1,7 @@
-#include "pnmwrite.h"
+#include "quorpix/pnmwrite.h"
 
-#include "atomicfile.h"
-#include "pixelops.h"
+#include "quorpix/bmp/atomicfile.h"
+#include "quorpix/pixelops.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Writing PPM files (raw, 8 bits a channel).
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

@@ -1,7 +1,7 @@
-#include "tgaheader.h"
+#include "quorpix/tgaheader.h"
 
-#include "bytes.h"
-#include "caps.h"
+#include "quorpix/bytes.h"
+#include "quorpix/caps.h"
 
 namespace quorpix {
 

@@ -1,8 +1,8 @@
-#include "tgaread.h"
+#include "quorpix/tgaread.h"
 
-#include "bytes.h"
-#include "pixelops.h"
-#include "tgaheader.h"
+#include "quorpix/bytes.h"
+#include "quorpix/pixelops.h"
+#include "quorpix/tgaheader.h"
 
 #include <algorithm>
 #include <array>

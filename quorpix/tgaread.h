@@ -1,7 +1,7 @@
 // Reading Truevision TGA files: colour-mapped, true-colour and grey, plain or run-length coded.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

@@ -1,8 +1,8 @@
-#include "tgawrite.h"
+#include "quorpix/tgawrite.h"
 
-#include "atomicfile.h"
-#include "bytes.h"
-#include "pixelops.h"
+#include "quorpix/bmp/atomicfile.h"
+#include "quorpix/bytes.h"
+#include "quorpix/pixelops.h"
 
 #include <array>
 

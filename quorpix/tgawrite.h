@@ -1,7 +1,7 @@
 // Writing Truevision TGA files: plain 24-bit true colour, bottom row first.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

@@ -1,9 +1,9 @@
-#include "tiffread.h"
+#include "quorpix/tiffread.h"
 
-#include "bytes.h"
-#include "caps.h"
-#include "pixelops.h"
-#include "tiffstream.h"
+#include "quorpix/bytes.h"
+#include "quorpix/caps.h"
+#include "quorpix/pixelops.h"
+#include "quorpix/tiffstream.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Reading TIFF files through libtiff.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

@@ -1,6 +1,6 @@
-#include "tiffstream.h"
+#include "quorpix/tiffstream.h"
 
-#include "caps.h"
+#include "quorpix/caps.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "tiffwrite.h"
+#include "quorpix/tiffwrite.h"
 
-#include "atomicfile.h"
-#include "pixelops.h"
-#include "tiffstream.h"
+#include "quorpix/bmp/atomicfile.h"
+#include "quorpix/pixelops.h"
+#include "quorpix/tiffstream.h"
 
 namespace quorpix {
 

@@ -1,8 +1,8 @@
-#include "viewerlink.h"
+#include "quorpix/viewerlink.h"
 
-#include "convert.h"
-#include "pixelops.h"
-#include "viewerimage.h"
+#include "quorpix/convert.h"
+#include "quorpix/pixelops.h"
+#include "quorpix/viewerimage.h"
 
 #include <dlfcn.h>
 

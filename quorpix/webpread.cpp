@@ -1,7 +1,7 @@
-#include "webpread.h"
+#include "quorpix/webpread.h"
 
-#include "caps.h"
-#include "pixelops.h"
+#include "quorpix/caps.h"
+#include "quorpix/pixelops.h"
 
 #include <webp/decode.h>
 

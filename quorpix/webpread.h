@@ -1,7 +1,7 @@
 // Reading WebP files through libwebp.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

@@ -1,7 +1,7 @@
-#include "webpwrite.h"
+#include "quorpix/webpwrite.h"
 
-#include "atomicfile.h"
-#include "pixelops.h"
+#include "quorpix/bmp/atomicfile.h"
+#include "quorpix/pixelops.h"
 
 #include <memory>
 #include <webp/encode.h>

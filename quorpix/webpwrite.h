@@ -1,7 +1,7 @@
 // Writing WebP files through libwebp.
 #pragma once
 
-#include "codec.h"
+#include "quorpix/codec.h"
 
 namespace quorpix {
 

@@ -1,6 +1,6 @@
 // Writes the synthetic screen picture as a 24-bit BMP, the input of the converter benchmark.
-#include "../screenpicture.h"
-#include "bmpwrite.h"
+#include "bench/screenpicture.h"
+#include "quorpix/bmp/bmpwrite.h"
 
 #include <QGuiApplication>
 #include <cstdio>

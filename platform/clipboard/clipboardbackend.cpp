@@ -1,7 +1,7 @@
-#include "clipboard/clipboardbackend.h"
-#include "clipboard/qtclipboardbackend.h"
-#include "clipboard/wayland/waylandclipboardbackend.h"
-#include "clipboard/x11clipboardbackend.h"
+#include "platform/clipboard/clipboardbackend.h"
+#include "platform/clipboard/qtclipboardbackend.h"
+#include "platform/clipboard/wayland/waylandclipboardbackend.h"
+#include "platform/clipboard/x11clipboardbackend.h"
 
 #include <QGuiApplication>
 

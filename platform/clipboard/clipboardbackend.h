@@ -2,7 +2,7 @@
 // pictures owners offer without ever waiting for them, empty the clipboard of one content.
 #pragma once
 
-#include "clipboard/fetchedpicture.h"
+#include "platform/clipboard/fetchedpicture.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "clipboard/pictureclipboard.h"
-#include "apperror.h"
+#include "platform/clipboard/pictureclipboard.h"
+#include "platform/classlib/apperror.h"
 
 PictureClipboard::PictureClipboard(std::unique_ptr<ClipboardBackend> backend)
     : m_backend(std::move(backend)) {

@@ -2,9 +2,9 @@
 // monitoring, oldest first, decoded within the caps. The tick never waits for an owner.
 #pragma once
 
-#include "clipboard/clipboardbackend.h"
-#include "clipboard/picturedecode.h"
-#include "clipboard/restorerule.h"
+#include "platform/clipboard/clipboardbackend.h"
+#include "platform/clipboard/picturedecode.h"
+#include "platform/clipboard/restorerule.h"
 
 #include <deque>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "clipboard/picturedecode.h"
+#include "platform/clipboard/picturedecode.h"
+#include "quorpix/caps.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <caps.h>
 
 namespace {
 // Qt's reader refuses pictures above its own allocation limit (128 MB by default), far below

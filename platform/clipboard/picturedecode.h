@@ -1,7 +1,7 @@
 // Turns fetched picture bytes into pixels, within the same caps the image library keeps.
 #pragma once
 
-#include "clipboard/fetchedpicture.h"
+#include "platform/clipboard/fetchedpicture.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "clipboard/picturetype.h"
+#include "platform/clipboard/picturetype.h"
 
 #include <QImageReader>
 

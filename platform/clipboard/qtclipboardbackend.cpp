@@ -1,4 +1,4 @@
-#include "clipboard/qtclipboardbackend.h"
+#include "platform/clipboard/qtclipboardbackend.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // server: there the clipboard lives in this process and reading it never waits.
 #pragma once
 
-#include "clipboard/clipboardbackend.h"
+#include "platform/clipboard/clipboardbackend.h"
 
 #include <QObject>
 

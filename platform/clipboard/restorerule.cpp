@@ -1,4 +1,4 @@
-#include "clipboard/restorerule.h"
+#include "platform/clipboard/restorerule.h"
 
 bool isClipboardManagersRestore(const EmptiedGrab& grab, quint64 content, qint64 arrivedAtMs,
                                 const QImage& picture) {

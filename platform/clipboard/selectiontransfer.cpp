@@ -1,5 +1,5 @@
-#include "clipboard/selectiontransfer.h"
-#include "clipboard/fetchedpicture.h"
+#include "platform/clipboard/selectiontransfer.h"
+#include "platform/clipboard/fetchedpicture.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "clipboard/x11clipboardbackend.h"
-#include "clipboard/picturetype.h"
+#include "platform/clipboard/x11clipboardbackend.h"
+#include "platform/clipboard/picturetype.h"
+#include "quorpix/caps.h"
 
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <algorithm>
-#include <caps.h>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xfixes.h>

@@ -3,8 +3,8 @@
 // notifier, so an owner that hangs never blocks the window; it costs only its own picture.
 #pragma once
 
-#include "clipboard/clipboardbackend.h"
-#include "clipboard/selectiontransfer.h"
+#include "platform/clipboard/clipboardbackend.h"
+#include "platform/clipboard/selectiontransfer.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "cliarguments.h"
+#include "quorpix/cli/cliarguments.h"
 
 #include <charconv>
 

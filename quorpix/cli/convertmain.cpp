@@ -1,7 +1,7 @@
 // quorpix-convert: converts one picture file through the quorpix codecs.
-#include "cliarguments.h"
-#include "convert.h"
-#include "formats.h"
+#include "quorpix/cli/cliarguments.h"
+#include "quorpix/convert.h"
+#include "quorpix/formats.h"
 
 #include <cstdio>
 

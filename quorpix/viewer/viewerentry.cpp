@@ -1,6 +1,6 @@
 // The viewer module's one entry point, which the quorpix module looks up by name.
-#include "viewerimage.h"
-#include "viewerwindow.h"
+#include "quorpix/viewer/viewerwindow.h"
+#include "quorpix/viewerimage.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "viewerwindow.h"
+#include "quorpix/viewer/viewerwindow.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

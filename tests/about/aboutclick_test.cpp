@@ -1,9 +1,9 @@
 // The main window's About button: the window opens modally with the program's description,
 // and monitoring is paused meanwhile.
-#include "Unit1.h"
-#include "aboutbox.h"
-#include "settingsfile.h"
-#include "ttimer.h"
+#include "about/aboutbox.h"
+#include "app/Unit1.h"
+#include "platform/classlib/ttimer.h"
+#include "tests/support/settingsfile.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The About window as it shows itself: version label, library list, descriptions, links.
-#include "../components/printers.h"
-#include "aboutbox.h"
-#include "librarytable.h"
-#include "mbutton.h"
+#include "about/aboutbox.h"
+#include "about/librarytable.h"
+#include "components/mbutton.h"
+#include "tests/support/printers.h"
 
 #include <QApplication>
 #include <QDesktopServices>

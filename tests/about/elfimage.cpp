@@ -1,5 +1,5 @@
-#include "elfimage.h"
-#include "versionnoteformat.h"
+#include "tests/about/elfimage.h"
+#include "platform/versionrecords/versionnoteformat.h"
 
 #include <cstring>
 #include <elf.h>

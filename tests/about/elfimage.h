@@ -2,7 +2,7 @@
 // either class and byte order, with offsets to damage them by.
 #pragma once
 
-#include "elfversionnote.h"
+#include "platform/versionrecords/elfversionnote.h"
 
 #include <cstdint>
 #include <string>

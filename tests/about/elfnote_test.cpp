@@ -1,6 +1,6 @@
-#include "elfimage.h"
-#include "elfversionnote.h"
-#include "versionnoteformat.h"
+#include "platform/versionrecords/elfversionnote.h"
+#include "platform/versionrecords/versionnoteformat.h"
+#include "tests/about/elfimage.h"
 
 #include <cstring>
 #include <elf.h>

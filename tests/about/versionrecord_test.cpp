@@ -1,5 +1,5 @@
-#include "librarysearch.h"
-#include "versionrecord.h"
+#include "platform/versionrecords/librarysearch.h"
+#include "platform/versionrecords/versionrecord.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "../components/printers.h"
-#include "versiontext.h"
+#include "about/versiontext.h"
+#include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Acting on the grabs: edit, view, delete, save, double-click and choosing the editor.
-#include "ExeButtn.h"
-#include "argsrecorder.h"
-#include "dialogdriver.h"
-#include "filelistbox.h"
-#include "formfixture.h"
-#include "gfxdlg.h"
-#include "testpictures.h"
-#include "tfiledialog.h"
-#include "thumb.h"
-#include "tradiogroup.h"
+#include "components/ExeButtn.h"
+#include "components/gfxdlg.h"
+#include "components/thumb.h"
+#include "platform/classlib/filelistbox.h"
+#include "platform/classlib/tfiledialog.h"
+#include "platform/classlib/tradiogroup.h"
+#include "tests/support/argsrecorder.h"
+#include "tests/support/dialogdriver.h"
+#include "tests/support/formfixture.h"
+#include "tests/support/testpictures.h"
 
 #include <QDir>
 #include <QFileDialog>

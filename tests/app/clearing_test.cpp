@@ -1,10 +1,10 @@
 // Clearing the grab store, on demand and when leaving, against real files.
-#include "NumEdit.h"
-#include "filelistbox.h"
-#include "folderentries.h"
-#include "formfixture.h"
-#include "messageboxanswerer.h"
-#include "settingsfile.h"
+#include "components/NumEdit.h"
+#include "platform/classlib/filelistbox.h"
+#include "tests/support/folderentries.h"
+#include "tests/support/formfixture.h"
+#include "tests/support/messageboxanswerer.h"
+#include "tests/support/settingsfile.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The command line: options to start with, or an answer to print and an exit status.
-#include "casename.h"
-#include "commandline.h"
+#include "app/commandline.h"
+#include "tests/support/casename.h"
 
 #include <gtest/gtest.h>
 

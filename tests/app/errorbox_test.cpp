@@ -1,5 +1,5 @@
 // An error escaping a handler is shown in the error box and the program carries on.
-#include "apperror.h"
+#include "platform/classlib/apperror.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,12 +1,12 @@
 // One tick of the grab writer against the in-process clipboard and a real folder.
-#include "NumEdit.h"
-#include "apperror.h"
-#include "filelistbox.h"
-#include "folderentries.h"
-#include "formfixture.h"
-#include "settingsfile.h"
-#include "testpictures.h"
-#include "ttimer.h"
+#include "components/NumEdit.h"
+#include "platform/classlib/apperror.h"
+#include "platform/classlib/filelistbox.h"
+#include "platform/classlib/ttimer.h"
+#include "tests/support/folderentries.h"
+#include "tests/support/formfixture.h"
+#include "tests/support/settingsfile.h"
+#include "tests/support/testpictures.h"
 
 #include <QCheckBox>
 #include <QClipboard>

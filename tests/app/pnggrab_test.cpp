@@ -1,11 +1,11 @@
 // The "Lossless PNG instead of BMP" option: exact pixels in a PNG grab, listed and cleared like
 // the other grabs, and JPEG still winning when both options are on.
-#include "filelistbox.h"
-#include "folderentries.h"
-#include "formfixture.h"
-#include "messageboxanswerer.h"
-#include "settingsfile.h"
-#include "testpictures.h"
+#include "platform/classlib/filelistbox.h"
+#include "tests/support/folderentries.h"
+#include "tests/support/formfixture.h"
+#include "tests/support/messageboxanswerer.h"
+#include "tests/support/settingsfile.h"
+#include "tests/support/testpictures.h"
 
 #include <QCheckBox>
 #include <QClipboard>

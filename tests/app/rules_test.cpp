@@ -1,11 +1,11 @@
 // The pure rules behind grab names, folders and the browsing controls.
-#include "dialogfilter.h"
-#include "drivecombobox.h"
-#include "grabnames.h"
-#include "pathparts.h"
-#include "storagefolder.h"
-#include "tradiogroup.h"
-#include "tregini.h"
+#include "app/grabnames.h"
+#include "app/storagefolder.h"
+#include "platform/classlib/dialogfilter.h"
+#include "platform/classlib/drivecombobox.h"
+#include "platform/classlib/pathparts.h"
+#include "platform/classlib/tradiogroup.h"
+#include "platform/classlib/tregini.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,11 +1,11 @@
 // Settings on the real per-user file: what the window shows after start-up, and what it saves.
-#include "NumEdit.h"
-#include "Unit1.h"
-#include "apperror.h"
-#include "directorylistbox.h"
-#include "settingsfile.h"
-#include "tradiogroup.h"
-#include "ttimer.h"
+#include "app/Unit1.h"
+#include "components/NumEdit.h"
+#include "platform/classlib/apperror.h"
+#include "platform/classlib/directorylistbox.h"
+#include "platform/classlib/tradiogroup.h"
+#include "platform/classlib/ttimer.h"
+#include "tests/support/settingsfile.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // The real program ended by SIGTERM closes as its close box does: settings saved, nothing asked.
-#include "settingsfile.h"
+#include "tests/support/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

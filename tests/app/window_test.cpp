@@ -1,12 +1,12 @@
 // The main window as the user first sees it: pages, controls, menu and monitoring states.
-#include "NumEdit.h"
-#include "apperror.h"
-#include "filelistbox.h"
-#include "formfixture.h"
-#include "thumb.h"
-#include "timage.h"
-#include "tradiogroup.h"
-#include "ttimer.h"
+#include "components/NumEdit.h"
+#include "components/thumb.h"
+#include "platform/classlib/apperror.h"
+#include "platform/classlib/filelistbox.h"
+#include "platform/classlib/timage.h"
+#include "platform/classlib/tradiogroup.h"
+#include "platform/classlib/ttimer.h"
+#include "tests/support/formfixture.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // Clipboard pictures decode within the image library's caps, not Qt's own allocation limit.
-#include "clipboard/picturedecode.h"
-#include "testpictures.h"
+#include "platform/clipboard/picturedecode.h"
+#include "tests/support/testpictures.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Which of an owner's offered types the picture is fetched as.
-#include "clipboard/picturetype.h"
+#include "platform/clipboard/picturetype.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A desktop where nothing can watch the clipboard in the background: Start says why and
 // watches nothing, instead of grabbing nothing without a word.
-#include "apperror.h"
-#include "clipboard/pictureclipboard.h"
-#include "clipboard/qtclipboardbackend.h"
+#include "platform/classlib/apperror.h"
+#include "platform/clipboard/pictureclipboard.h"
+#include "platform/clipboard/qtclipboardbackend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A clipboard manager's restore of the grab just written, told from a new picture.
-#include "clipboard/restorerule.h"
-#include "testpictures.h"
+#include "platform/clipboard/restorerule.h"
+#include "tests/support/testpictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The program button: names, sizes, press and release, and launching a launcher file.
-#include "ExeButtn.h"
-#include "argsrecorder.h"
-#include "exebuttonrules.h"
+#include "components/ExeButtn.h"
+#include "components/exebuttonrules.h"
+#include "tests/support/argsrecorder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

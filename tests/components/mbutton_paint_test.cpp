@@ -1,5 +1,5 @@
-#include "mbutton.h"
-#include "testpictures.h"
+#include "components/mbutton.h"
+#include "tests/support/testpictures.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "mbutton.h"
+#include "components/mbutton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "numberkeys.h"
+#include "components/numberkeys.h"
 
 #include <QString>
 #include <gtest/gtest.h>

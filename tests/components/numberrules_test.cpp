@@ -1,4 +1,4 @@
-#include "numberrules.h"
+#include "components/numberrules.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

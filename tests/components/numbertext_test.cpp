@@ -1,5 +1,5 @@
-#include "numbertext.h"
-#include "printers.h"
+#include "components/numbertext.h"
+#include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,5 +1,5 @@
-#include "NumEdit.h"
-#include "printers.h"
+#include "components/NumEdit.h"
+#include "tests/support/printers.h"
 
 #include <QSignalSpy>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "NumEdit.h"
-#include "printers.h"
-#include "updown.h"
+#include "components/NumEdit.h"
+#include "platform/classlib/updown.h"
+#include "tests/support/printers.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>

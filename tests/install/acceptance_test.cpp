@@ -1,10 +1,10 @@
 // The installed program end to end, as a user meets it: a fresh account, the Start button,
 // three pictures copied one after the other, the window closed by the window manager, a restart.
-#include "installedtree.h"
-#include "runningprogram.h"
-#include "settingsfile.h"
-#include "testpictures.h"
-#include "xclipowner.h"
+#include "tests/install/installedtree.h"
+#include "tests/support/settingsfile.h"
+#include "tests/support/testpictures.h"
+#include "tests/support/x11/runningprogram.h"
+#include "tests/support/x11/xclipowner.h"
 
 #include <QDir>
 #include <QFileInfo>

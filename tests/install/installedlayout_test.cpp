@@ -1,8 +1,8 @@
 // The installed tree, from `cmake --install` and from the Debian package: every part where the
 // program and the desktop look for it, libraries found without help, records and data valid.
-#include "installedtree.h"
-#include "testpictures.h"
-#include "versionrecord.h"
+#include "platform/versionrecords/versionrecord.h"
+#include "tests/install/installedtree.h"
+#include "tests/support/testpictures.h"
 
 #include <QCoreApplication>
 #include <QDir>

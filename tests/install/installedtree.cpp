@@ -1,4 +1,4 @@
-#include "installedtree.h"
+#include "tests/install/installedtree.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // Destinations are replaced whole or not at all, and no temporary file stays behind.
-#include "module.h"
-#include "testbmp.h"
-#include "testjpeg.h"
+#include "tests/quorpix/module.h"
+#include "tests/quorpix/testbmp.h"
+#include "tests/quorpix/testjpeg.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

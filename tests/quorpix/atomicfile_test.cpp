@@ -1,6 +1,6 @@
 // The module's file writer, called directly: what others can see of a file while it fills.
-#include "atomicfile.h"
-#include "testfiles.h"
+#include "quorpix/bmp/atomicfile.h"
+#include "tests/quorpix/testfiles.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // A real picture far past the fixed memory budget, as well compressed as its format allows,
 // still decodes: the budget only refuses what a file cannot hold. (Tiny files claiming huge
 // pictures are among the regression files.)
-#include "module.h"
-#include "testfiles.h"
+#include "tests/quorpix/module.h"
+#include "tests/quorpix/testfiles.h"
 
 #include <gtest/gtest.h>
 #include <turbojpeg.h>

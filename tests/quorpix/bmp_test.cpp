@@ -1,5 +1,5 @@
 // Reading every BMP layout we support, checked pixel by pixel through the BMP we write.
-#include "moduleread.h"
+#include "tests/quorpix/moduleread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Run-length coded BMPs (RLE8, RLE4) and the old OS/2 header, from hand-written bytes.
-#include "module.h"
-#include "moduleread.h"
+#include "tests/quorpix/module.h"
+#include "tests/quorpix/moduleread.h"
 
 #include <gtest/gtest.h>
 

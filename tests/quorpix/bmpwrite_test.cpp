@@ -1,6 +1,6 @@
 // writeBmp, which the program calls with its clipboard pictures.
-#include "bmpwrite.h"
-#include "testbmp.h"
+#include "quorpix/bmp/bmpwrite.h"
+#include "tests/quorpix/testbmp.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The memory a picture may claim from the size of its file: the rule itself.
-#include "caps.h"
+#include "quorpix/caps.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // How the program calls the module: null names, and a work block the module must not touch.
-#include "module.h"
-#include "testbmp.h"
+#include "tests/quorpix/module.h"
+#include "tests/quorpix/testbmp.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // quorpix-convert run as a process, as users and the benchmarks run it.
-#include "moduleread.h"
-#include "testjpeg.h"
+#include "tests/quorpix/moduleread.h"
+#include "tests/quorpix/testjpeg.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The format list the file dialogs and the options page are built from.
-#include "module.h"
+#include "tests/quorpix/module.h"
 
 #include <climits>
 #include <gtest/gtest.h>

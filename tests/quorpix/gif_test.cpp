@@ -1,6 +1,6 @@
 // GIF: the first frame on its logical screen, transparency and uncovered parts white.
-#include "moduleread.h"
-#include "testgif.h"
+#include "tests/quorpix/moduleread.h"
+#include "tests/quorpix/testgif.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Damaged and hostile files of every format but BMP (which has its own table): the module
 // refuses each with 0 and writes nothing.
-#include "casename.h"
-#include "module.h"
-#include "testbmp.h"
-#include "testgif.h"
-#include "testjpeg.h"
-#include "testpng.h"
+#include "tests/quorpix/module.h"
+#include "tests/quorpix/testbmp.h"
+#include "tests/quorpix/testgif.h"
+#include "tests/quorpix/testjpeg.h"
+#include "tests/quorpix/testpng.h"
+#include "tests/support/casename.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

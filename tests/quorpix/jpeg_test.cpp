@@ -1,7 +1,7 @@
 // BMP to JPEG, the conversion every grab goes through, and JPEG reading at each scale.
-#include "module.h"
-#include "moduleread.h"
-#include "testjpeg.h"
+#include "tests/quorpix/module.h"
+#include "tests/quorpix/moduleread.h"
+#include "tests/quorpix/testjpeg.h"
 
 #include <gtest/gtest.h>
 #include <turbojpeg.h>

@@ -1,6 +1,6 @@
 // JPEG as cameras and print programs write them: progressive, CMYK, turned by EXIF.
-#include "moduleread.h"
-#include "testjpeg.h"
+#include "tests/quorpix/moduleread.h"
+#include "tests/quorpix/testjpeg.h"
 
 #include <gtest/gtest.h>
 #include <turbojpeg.h>

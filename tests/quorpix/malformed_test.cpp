@@ -1,7 +1,7 @@
 // Damaged and hostile BMPs: every entry point refuses them and writes nothing.
-#include "casename.h"
-#include "module.h"
-#include "testbmp.h"
+#include "tests/quorpix/module.h"
+#include "tests/quorpix/testbmp.h"
+#include "tests/support/casename.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "module.h"
+#include "tests/quorpix/module.h"
 
 #include <dlfcn.h>
 #include <filesystem>

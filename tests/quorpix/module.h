@@ -2,7 +2,7 @@
 // loads it, with its entry points looked up by name.
 #pragma once
 
-#include "quorpix.h"
+#include "imagelib/quorpix.h"
 
 struct QuorpixModule {
     PicCountFn count;

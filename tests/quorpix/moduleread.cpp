@@ -1,6 +1,6 @@
-#include "moduleread.h"
+#include "tests/quorpix/moduleread.h"
 
-#include "module.h"
+#include "tests/quorpix/module.h"
 
 namespace {
 testing::AssertionResult readConverted(AnyToBmpFn convert, const std::string& path,

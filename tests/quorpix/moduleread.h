@@ -1,7 +1,7 @@
 // Reading any picture file through the module: converted to a BMP, then read back.
 #pragma once
 
-#include "testbmp.h"
+#include "tests/quorpix/testbmp.h"
 
 // The picture as the module reads it, at JPEG scale code scale.
 testing::AssertionResult readThroughModule(const std::string& path, TestImage& image,

@@ -1,6 +1,6 @@
 // PNG of every colour type and depth, made by libpng, read pixel by pixel.
-#include "moduleread.h"
-#include "testpng.h"
+#include "tests/quorpix/moduleread.h"
+#include "tests/quorpix/testpng.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The Netpbm formats, plain and raw, with comments and 16-bit samples.
-#include "moduleread.h"
+#include "tests/quorpix/moduleread.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // (fuzz findings, reported files) is refused with 0 and leaves nothing behind:
 //   huge-screen.gif  35 bytes, a 16384x10922 logical screen holding one 1x1 frame
 //   huge-rle8.bmp    68 bytes, run-length 8-bit claiming 16384x8192, two pixels then the end
-#include "module.h"
-#include "testfiles.h"
+#include "tests/quorpix/module.h"
+#include "tests/quorpix/testfiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Every format the module writes reads back as the picture that went in.
-#include "module.h"
-#include "moduleread.h"
+#include "tests/quorpix/module.h"
+#include "tests/quorpix/moduleread.h"
 
 #include <gtest/gtest.h>
 

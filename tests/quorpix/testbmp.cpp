@@ -1,4 +1,4 @@
-#include "testbmp.h"
+#include "tests/quorpix/testbmp.h"
 
 #include <algorithm>
 #include <bit>

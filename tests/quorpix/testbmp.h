@@ -1,8 +1,8 @@
 // BMP files made by the tests, independently of the module's own reader and writer.
 #pragma once
 
-#include "testfiles.h"
-#include "testimage.h"
+#include "tests/quorpix/testfiles.h"
+#include "tests/quorpix/testimage.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "testfiles.h"
+#include "tests/quorpix/testfiles.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "testgif.h"
+#include "tests/quorpix/testgif.h"
 
 #include <gif_lib.h>
 #include <stdexcept>

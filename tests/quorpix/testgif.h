@@ -1,8 +1,8 @@
 // GIF files made by the tests with giflib's encoder.
 #pragma once
 
-#include "testfiles.h"
-#include "testimage.h"
+#include "tests/quorpix/testfiles.h"
+#include "tests/quorpix/testimage.h"
 
 struct GifFrame {
     int left = 0, top = 0, width = 0, height = 0;

@@ -1,4 +1,4 @@
-#include "testimage.h"
+#include "tests/quorpix/testimage.h"
 
 #include <cstdlib>
 

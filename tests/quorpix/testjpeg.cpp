@@ -1,4 +1,4 @@
-#include "testjpeg.h"
+#include "tests/quorpix/testjpeg.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,8 @@
 // JPEG files made and read by the tests with TurboJPEG directly.
 #pragma once
 
-#include "testfiles.h"
-#include "testimage.h"
+#include "tests/quorpix/testfiles.h"
+#include "tests/quorpix/testimage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "testpng.h"
+#include "tests/quorpix/testpng.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // PNG files made by the tests with libpng, independently of the module's libspng.
 #pragma once
 
-#include "testfiles.h"
+#include "tests/quorpix/testfiles.h"
 
 #include <png.h>
 

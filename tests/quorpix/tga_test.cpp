@@ -1,5 +1,5 @@
 // Truevision TGA: every image type, pixel depth and origin we read.
-#include "moduleread.h"
+#include "tests/quorpix/moduleread.h"
 
 #include <gtest/gtest.h>
 

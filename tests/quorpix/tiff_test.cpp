@@ -1,5 +1,5 @@
 // TIFF of the common layouts, made by libtiff, read pixel by pixel.
-#include "moduleread.h"
+#include "tests/quorpix/moduleread.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

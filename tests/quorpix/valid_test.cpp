@@ -1,9 +1,9 @@
 // _Pic_Valid judges a file by its content, never by its name.
-#include "module.h"
-#include "testbmp.h"
-#include "testgif.h"
-#include "testjpeg.h"
-#include "testpng.h"
+#include "tests/quorpix/module.h"
+#include "tests/quorpix/testbmp.h"
+#include "tests/quorpix/testgif.h"
+#include "tests/quorpix/testjpeg.h"
+#include "tests/quorpix/testpng.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // _WinImageShow: the picture full-screen on black, modal through a local loop, closed by a
 // key or a click; nothing shown for a file that cannot be read.
-#include "module.h"
-#include "testbmp.h"
+#include "tests/quorpix/module.h"
+#include "tests/quorpix/testbmp.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 // WebP made by libwebp: lossless with transparency read exactly, lossy close.
-#include "moduleread.h"
+#include "tests/quorpix/moduleread.h"
 
 #include <gtest/gtest.h>
 #include <webp/encode.h>

@@ -1,4 +1,4 @@
-#include "argsrecorder.h"
+#include "tests/support/argsrecorder.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "folderentries.h"
+#include "tests/support/folderentries.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 // Test entry: the program's own application object exists for every test, with a private
 // runtime folder and settings kept out of the user's home.
-#include "tapplication.h"
+#include "platform/classlib/tapplication.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "loopgapmeter.h"
+#include "tests/support/loopgapmeter.h"
 
 #include <algorithm>
 

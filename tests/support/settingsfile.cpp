@@ -1,5 +1,5 @@
-#include "settingsfile.h"
-#include "tregini.h"
+#include "tests/support/settingsfile.h"
+#include "platform/classlib/tregini.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "testpictures.h"
+#include "tests/support/testpictures.h"
 
 QRgb patternColour(int x, int y, int seed) {
     return qRgb((x * 7 + seed * 31) & 0xff, (y * 5 + seed * 17) & 0xff, (x + y + seed * 13) & 0xff);

@@ -1,8 +1,8 @@
 // With no quorpix module to be found: nothing is converted, nothing is left behind, and the
 // thumbnail's cache still works, since a cache hit needs no module.
-#include "gfxdlg.h"
-#include "testfolder.h"
-#include "thumb.h"
+#include "components/gfxdlg.h"
+#include "components/thumb.h"
+#include "tests/thumbnail/testfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The fast BMP path: exact pixels for the files it takes, refusal (null) for everything else.
-#include "bitmapfile.h"
+#include "components/bitmapfile.h"
 
 #include <QBuffer>
 #include <QtEndian>

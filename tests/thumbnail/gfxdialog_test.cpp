@@ -1,9 +1,9 @@
 // The graphics dialog with the real module: filters, conversions and the dialogs themselves.
-#include "apperror.h"
-#include "dialogdriver.h"
-#include "gfxdlg.h"
-#include "removalwatch.h"
-#include "testfolder.h"
+#include "components/gfxdlg.h"
+#include "platform/classlib/apperror.h"
+#include "tests/support/dialogdriver.h"
+#include "tests/thumbnail/removalwatch.h"
+#include "tests/thumbnail/testfolder.h"
 
 #include <QApplication>
 #include <QComboBox>

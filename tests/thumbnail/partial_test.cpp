@@ -1,8 +1,8 @@
 // With a quorpix module that lacks entry points: only what needs them is skipped.
-#include "gfxdlg.h"
-#include "quorpixlibrary.h"
-#include "testfolder.h"
-#include "thumb.h"
+#include "components/gfxdlg.h"
+#include "components/thumb.h"
+#include "imagelib/quorpixlibrary.h"
+#include "tests/thumbnail/testfolder.h"
 
 #include <gtest/gtest.h>
 

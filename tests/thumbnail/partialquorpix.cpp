@@ -1,6 +1,6 @@
 // A quorpix build that lacks _Pic_Valid and _Pic_GetSaveFormats and lists no formats, to show
 // what the components do with an incomplete module. It counts the conversions asked of it.
-#include "quorpix.h"
+#include "imagelib/quorpix.h"
 
 namespace {
 int conversions = 0;

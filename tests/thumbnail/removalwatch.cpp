@@ -1,4 +1,4 @@
-#include "removalwatch.h"
+#include "tests/thumbnail/removalwatch.h"
 
 #include <QFile>
 #include <dlfcn.h>

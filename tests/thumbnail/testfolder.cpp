@@ -1,6 +1,6 @@
-#include "testfolder.h"
-#include "folderentries.h"
-#include "thumb.h"
+#include "tests/thumbnail/testfolder.h"
+#include "components/thumb.h"
+#include "tests/support/folderentries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The thumbnail control with the real module: loading, cache, rendering and what it draws.
-#include "apperror.h"
-#include "removalwatch.h"
-#include "tcolor.h"
-#include "testfolder.h"
-#include "thumb.h"
+#include "components/thumb.h"
+#include "platform/classlib/apperror.h"
+#include "platform/classlib/tcolor.h"
+#include "tests/thumbnail/removalwatch.h"
+#include "tests/thumbnail/testfolder.h"
 
 #include <QDir>
 #include <QFile>

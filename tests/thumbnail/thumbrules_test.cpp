@@ -1,6 +1,6 @@
 // The thumbnail's fit, scale, cache-name, label and frame rules.
-#include "shortlabel.h"
-#include "thumbrules.h"
+#include "components/thumbrules.h"
+#include "platform/classlib/shortlabel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The capture engine on a Wayland session: the main window (offscreen) watches the private
 // sway's clipboard through data-control while a Wayland window (foot) has the focus, as the
 // program a person grabs from, and wl-copy and a silent source copy.
-#include "../app/formfixture.h"
-#include "NumEdit.h"
-#include "folderentries.h"
-#include "loopgapmeter.h"
-#include "testpictures.h"
-#include "waylandsession.h"
+#include "components/NumEdit.h"
+#include "tests/support/folderentries.h"
+#include "tests/support/formfixture.h"
+#include "tests/support/loopgapmeter.h"
+#include "tests/support/testpictures.h"
+#include "tests/wayland/waylandsession.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The data-control connection against a real compositor (headless sway), with wl-copy as the
 // program that copies.
-#include "clipboard/wayland/datacontrolconnection.h"
-#include "testpictures.h"
-#include "waylandsession.h"
+#include "platform/clipboard/wayland/datacontrolconnection.h"
+#include "tests/support/testpictures.h"
+#include "tests/wayland/waylandsession.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

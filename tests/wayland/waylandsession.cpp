@@ -1,4 +1,4 @@
-#include "waylandsession.h"
+#include "tests/wayland/waylandsession.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

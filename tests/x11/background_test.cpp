@@ -1,13 +1,13 @@
 // Working in the background: the command line of the real program, and the tray icon under a
 // real tray host on the test's X server.
-#include "../app/formfixture.h"
-#include "commandline.h"
-#include "grabtray.h"
-#include "runningprogram.h"
-#include "startup.h"
-#include "testpictures.h"
-#include "ttimer.h"
-#include "xclipowner.h"
+#include "app/commandline.h"
+#include "app/grabtray.h"
+#include "app/startup.h"
+#include "platform/classlib/ttimer.h"
+#include "tests/support/formfixture.h"
+#include "tests/support/testpictures.h"
+#include "tests/support/x11/runningprogram.h"
+#include "tests/support/x11/xclipowner.h"
 
 #include <QAction>
 #include <QCoreApplication>

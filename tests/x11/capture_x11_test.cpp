@@ -1,12 +1,12 @@
 // The capture engine against a real X server and real owner processes: hung owners, INCR
 // transfers, pictures in quick succession, a store that fails, and a manager's restore.
-#include "folderentries.h"
-#include "hungownerprocess.h"
-#include "loopgapmeter.h"
-#include "messageboxanswerer.h"
-#include "runningprogram.h"
-#include "settingsfile.h"
-#include "x11formfixture.h"
+#include "tests/support/folderentries.h"
+#include "tests/support/loopgapmeter.h"
+#include "tests/support/messageboxanswerer.h"
+#include "tests/support/settingsfile.h"
+#include "tests/support/x11/runningprogram.h"
+#include "tests/x11/hungownerprocess.h"
+#include "tests/x11/x11formfixture.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The grab writer against a real X server, with xclip owning the clipboard in its own process.
-#include "NumEdit.h"
-#include "folderentries.h"
-#include "testpictures.h"
-#include "ttimer.h"
-#include "x11formfixture.h"
-#include "xclipowner.h"
+#include "components/NumEdit.h"
+#include "platform/classlib/ttimer.h"
+#include "tests/support/folderentries.h"
+#include "tests/support/testpictures.h"
+#include "tests/support/x11/xclipowner.h"
+#include "tests/x11/x11formfixture.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "hungownerprocess.h"
+#include "tests/x11/hungownerprocess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
 // A run killed outright, then a new run: the new run must not number over the grabs on disk.
-#include "runningprogram.h"
-#include "settingsfile.h"
-#include "testpictures.h"
-#include "xclipowner.h"
+#include "tests/support/settingsfile.h"
+#include "tests/support/testpictures.h"
+#include "tests/support/x11/runningprogram.h"
+#include "tests/support/x11/xclipowner.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // The real main window in this process on the test's X display, over a private storage folder.
 #pragma once
 
-#include "../app/formfixture.h"
-#include "NumEdit.h"
-#include "testpictures.h"
-#include "xclipowner.h"
+#include "components/NumEdit.h"
+#include "tests/support/formfixture.h"
+#include "tests/support/testpictures.h"
+#include "tests/support/x11/xclipowner.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "clipboard/wayland/datacontrolconnection.h"
+#include "platform/clipboard/wayland/datacontrolconnection.h"
 
 #include "ext_data_control_v1-client.h"
 #include "wlr_data_control_unstable_v1-client.h"

@@ -1,7 +1,7 @@
-#include "clipboard/wayland/waylandclipboardbackend.h"
-#include "caps.h"
-#include "clipboard/picturetype.h"
-#include "clipboard/wayland/datacontrolconnection.h"
+#include "platform/clipboard/wayland/waylandclipboardbackend.h"
+#include "platform/clipboard/picturetype.h"
+#include "platform/clipboard/wayland/datacontrolconnection.h"
+#include "quorpix/caps.h"
 
 std::unique_ptr<WaylandClipboardBackend>
 WaylandClipboardBackend::connectToCompositor(QString* why) {

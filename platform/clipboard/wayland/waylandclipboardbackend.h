@@ -3,7 +3,7 @@
 // costs only its own picture; emptying is a null selection.
 #pragma once
 
-#include "clipboard/clipboardbackend.h"
+#include "platform/clipboard/clipboardbackend.h"
 
 #include <QObject>
 #include <optional>

@@ -1,7 +1,0 @@
-#include "fitlabel.h"
-
-#include <QLabel>
-
-void fitLabel(QLabel* label) {
-    label->resize(label->fontMetrics().horizontalAdvance(label->text()) + 1, 13);
-}
