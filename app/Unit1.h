@@ -57,7 +57,7 @@ public:
     TFileListBox* FileBox;
     TThumbnail* Thumbnail1;
     QPushButton* doedit;
-    QPushButton* crop;
+    QPushButton* crop; // the View button
     QPushButton* del;
     QPushButton* save;
 
@@ -76,8 +76,8 @@ public:
     QCheckBox* CheckBox1;
     QCheckBox* CheckBox2;
     QCheckBox* CheckBox3;
-    QCheckBox* CheckBox4; // "Lossless PNG instead of BMP"
-    TRadioGroup* RadioGroup1;
+    QCheckBox* CheckBox4;     // "Lossless PNG instead of BMP"
+    TRadioGroup* RadioGroup1; // "Double Click": what a double-click on a grab does
     TNumEdit* NumEdit3;
     TUpDown* UpDown3;
     QLabel* Label1;
@@ -97,6 +97,9 @@ public:
     QAction* Save1;
     QAction* RestoreWindowSize1;
 
+    // The "Double Click" choices, the radio group's item indices.
+    enum DoubleClickAction { DoubleClickView = 0, DoubleClickEdit = 1, DoubleClickNothing = 2 };
+
     // The number the next grab file will carry.
     int GrabCounter = 0;
 
@@ -111,7 +114,7 @@ public:
     void clearClick();
     void FileBoxChange();
     void FileBoxDblClick();
-    void Thumbnail1Click();
+    void Thumbnail1Click(); // the Save button and menu item
     void doeditClick();
     void cropClick();
     void delClick();

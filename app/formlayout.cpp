@@ -142,7 +142,7 @@ void TForm1::buildSetupPage() {
                                 QStringLiteral("No Action")},
                                TabSheet3),
                336, 136, 137, 89);
-    RadioGroup1->setItemIndex(0);
+    RadioGroup1->setItemIndex(DoubleClickView);
     NumEdit3 = numEdit(TabSheet3, 208, 85, 10, 100);
     UpDown3 = upDown(TabSheet3, NumEdit3, 208, 10, 100, 1);
     Label1 = label(TabSheet3, "Jpeg Quality setting (%)", 88, 212);

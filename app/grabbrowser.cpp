@@ -4,6 +4,7 @@
 #include "components/gfxdlg.h"
 #include "components/thumb.h"
 #include "imagelib/quorpix.h"
+#include "imagelib/quorpixpath.h"
 #include "platform/classlib/filelistbox.h"
 #include "platform/classlib/pathparts.h"
 #include "platform/classlib/tfiledialog.h"
@@ -39,7 +40,7 @@ void TForm1::doeditClick() {
 }
 
 void TForm1::cropClick() {
-    _WinImageShow(QFile::encodeName(Thumbnail1->FileName()).constData(), 0);
+    _WinImageShow(QuorpixPath(Thumbnail1->FileName()), 0);
 }
 
 void TForm1::delClick() {
@@ -50,14 +51,14 @@ void TForm1::delClick() {
 
 void TForm1::FileBoxDblClick() {
     switch (RadioGroup1->ItemIndex()) {
-    case 0:
+    case DoubleClickView:
         cropClick();
         break;
-    case 1:
+    case DoubleClickEdit:
         doeditClick();
         break;
     default:
-        break; // "No Action", or nothing selected
+        break; // DoubleClickNothing, or nothing selected
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/picturefile.h"
 #include "components/NumEdit.h"
 #include "imagelib/quorpix.h"
+#include "imagelib/quorpixpath.h"
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/directorylistbox.h"
 #include "platform/classlib/filelistbox.h"
@@ -23,8 +24,6 @@
 namespace {
 // The conversion's scratch block; the program never reads or writes it.
 unsigned char WorkBlock[QUORPIX_WORK_BLOCK_SIZE];
-constexpr int kJpegFormat = 2;
-constexpr int kPngFormat = 3;
 // PNG is lossless: quorpix ignores the quality, but still wants a valid one.
 constexpr int kPngQuality = 100;
 
@@ -98,14 +97,12 @@ void TForm1::writeGrab(const QString& folder, const QImage& picture) {
     m_clipboard->pictureWritten();
     ++GrabCounter;
     if (converted) {
-        const QByteArray bmp = QFile::encodeName(bmpName);
-        const QByteArray target = QFile::encodeName(grabName);
         const bool jpeg = format == GrabFormat::Jpeg;
         const int quality = jpeg ? truncatedOption(NumEdit3->Number()) : kPngQuality;
         // Keep the BMP unless the converted grab really exists: a grab is never lost.
-        if ((_bmptoanys(bmp.constData(), target.constData(), WorkBlock,
-                        jpeg ? kJpegFormat : kPngFormat, quality) &
-             0xff) &&
+        if (quorpixLowByteSucceeded(
+                _bmptoanys(QuorpixPath(bmpName), QuorpixPath(grabName), WorkBlock,
+                           jpeg ? QUORPIX_FORMAT_JPEG : QUORPIX_FORMAT_PNG, quality)) &&
             QFile::exists(grabName))
             QFile::remove(bmpName);
     }

@@ -1,8 +1,8 @@
 #include "app/picturefile.h"
+#include "imagelib/quorpixpath.h"
 #include "platform/classlib/apperror.h"
 #include "quorpix/bmp/bmpwrite.h"
 
-#include <QFile>
 #include <QPainter>
 
 QImage flattenedOnWhite(const QImage& picture, BmpDepth depth) {
@@ -24,7 +24,7 @@ void savePictureAsBmp(const QImage& picture, const QString& fileName, BmpDepth d
     const quorpix::BgrImageView view{pixels.width(), pixels.height(), pixels.bytesPerLine(),
                                      pixels.constBits(), pixels.depth() / 8};
     std::string reason;
-    if (!quorpix::writeBmp(QFile::encodeName(fileName).toStdString(), view, &reason))
+    if (!quorpix::writeBmp(std::string(QuorpixPath(fileName)), view, &reason))
         throw AppError(QStringLiteral("Cannot create file %1").arg(fileName),
                        QString::fromLocal8Bit(reason));
 }

@@ -1,4 +1,4 @@
-// The stored settings: section, keys and the defaults used when a value is missing.
+// The stored settings: the section, and each value's key with what a missing value reads as.
 #pragma once
 
 #include <QString>
@@ -6,39 +6,35 @@
 namespace Settings {
 inline const QString Section = QStringLiteral("CStash");
 
-inline const QString Program = QStringLiteral("Program");
-inline const QString Top = QStringLiteral("Top");
-inline const QString Left = QStringLiteral("Left");
-inline const QString Save = QStringLiteral("Save");
-inline const QString SaveType = QStringLiteral("SaveType");
-inline const QString Edit = QStringLiteral("Edit");
-inline const QString Delay = QStringLiteral("Delay");
-inline const QString Max = QStringLiteral("Max");
-inline const QString Qual = QStringLiteral("Qual");
-inline const QString Name = QStringLiteral("Name");
-inline const QString Clear = QStringLiteral("Clear");
-inline const QString Count = QStringLiteral("Count");
-inline const QString Jpeg = QStringLiteral("Jpeg");
-inline const QString Png = QStringLiteral("Png");
-inline const QString Double = QStringLiteral("Double");
-inline const QString LastCount = QStringLiteral("LastCount");
-inline const QString Store = QStringLiteral("Store");
+struct IntSetting {
+    QString key;
+    int fallback;
+};
 
-namespace Default {
-constexpr int Top = 40;
-constexpr int Left = 60;
-constexpr int SaveType = 1;
-constexpr int Delay = 500;
-constexpr int Max = 50;
-constexpr int Qual = 90;
-constexpr int Clear = 0;
-constexpr int Count = 1;
-constexpr int Jpeg = 1;
-constexpr int Png = 0;
-constexpr int Double = 0;
-constexpr int LastCount = 0;
-inline const QString Name = QStringLiteral("grab_");
+struct StringSetting {
+    QString key;
+    QString fallback;
+};
+
+inline const IntSetting Top{QStringLiteral("Top"), 40};
+inline const IntSetting Left{QStringLiteral("Left"), 60};
+inline const IntSetting SaveType{QStringLiteral("SaveType"), 1};
+inline const IntSetting Delay{QStringLiteral("Delay"), 500};
+inline const IntSetting Max{QStringLiteral("Max"), 50};
+inline const IntSetting Qual{QStringLiteral("Qual"), 90};
+inline const IntSetting Clear{QStringLiteral("Clear"), 0};
+inline const IntSetting Count{QStringLiteral("Count"), 1};
+inline const IntSetting Jpeg{QStringLiteral("Jpeg"), 1};
+inline const IntSetting Png{QStringLiteral("Png"), 0};
+inline const IntSetting Double{QStringLiteral("Double"), 0};
+inline const IntSetting LastCount{QStringLiteral("LastCount"), 0};
+
+inline const StringSetting Name{QStringLiteral("Name"), QStringLiteral("grab_")};
 // xdg-open hands the grab to the desktop's own picture program.
-inline const QString Edit = QStringLiteral("xdg-open");
-} // namespace Default
+inline const StringSetting Edit{QStringLiteral("Edit"), QStringLiteral("xdg-open")};
+
+// Values whose fallback is found at run time, where they are read, or that are only written.
+inline const QString Program = QStringLiteral("Program");
+inline const QString Save = QStringLiteral("Save");
+inline const QString Store = QStringLiteral("Store");
 } // namespace Settings

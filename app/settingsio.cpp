@@ -24,25 +24,40 @@
 
 using namespace Settings;
 
+namespace {
+int read(TRegIniFile& ini, const IntSetting& setting) {
+    return ini.ReadInteger(Section, setting.key, setting.fallback);
+}
+QString read(TRegIniFile& ini, const StringSetting& setting) {
+    return ini.ReadString(Section, setting.key, setting.fallback);
+}
+void write(TRegIniFile& ini, const IntSetting& setting, int value) {
+    ini.WriteInteger(Section, setting.key, value);
+}
+void write(TRegIniFile& ini, const StringSetting& setting, const QString& value) {
+    ini.WriteString(Section, setting.key, value);
+}
+} // namespace
+
 void TForm1::loadSettings() {
     m_settings = std::make_unique<TRegIniFile>(QStringLiteral("Velmor"));
     TRegIniFile& ini = *m_settings;
     ini.WriteString(Section, Program, QCoreApplication::applicationFilePath());
-    move(x(), ini.ReadInteger(Section, Top, Default::Top));
-    move(ini.ReadInteger(Section, Left, Default::Left), y());
+    move(x(), read(ini, Top));
+    move(read(ini, Left), y());
     GfxDialog1->setSaveDirectory(ini.ReadString(Section, Save, QDir::homePath()));
-    GfxDialog1->setSaveFilterIndex(ini.ReadInteger(Section, SaveType, Default::SaveType));
-    editor->FileName = ini.ReadString(Section, Edit, Default::Edit);
-    NumEdit1->setNumber(ini.ReadInteger(Section, Delay, Default::Delay));
-    NumEdit2->setNumber(ini.ReadInteger(Section, Max, Default::Max));
-    NumEdit3->setNumber(ini.ReadInteger(Section, Qual, Default::Qual));
-    Edit2->setText(ini.ReadString(Section, Name, Default::Name));
-    CheckBox1->setChecked(ini.ReadInteger(Section, Clear, Default::Clear) != 0);
-    CheckBox2->setChecked(ini.ReadInteger(Section, Count, Default::Count) != 0);
-    CheckBox3->setChecked(ini.ReadInteger(Section, Jpeg, Default::Jpeg) != 0);
-    CheckBox4->setChecked(ini.ReadInteger(Section, Png, Default::Png) != 0);
-    RadioGroup1->setItemIndex(ini.ReadInteger(Section, Double, Default::Double));
-    GrabCounter = ini.ReadInteger(Section, LastCount, Default::LastCount);
+    GfxDialog1->setSaveFilterIndex(read(ini, SaveType));
+    editor->FileName = read(ini, Edit);
+    NumEdit1->setNumber(read(ini, Delay));
+    NumEdit2->setNumber(read(ini, Max));
+    NumEdit3->setNumber(read(ini, Qual));
+    Edit2->setText(read(ini, Name));
+    CheckBox1->setChecked(read(ini, Clear) != 0);
+    CheckBox2->setChecked(read(ini, Count) != 0);
+    CheckBox3->setChecked(read(ini, Jpeg) != 0);
+    CheckBox4->setChecked(read(ini, Png) != 0);
+    RadioGroup1->setItemIndex(read(ini, Double));
+    GrabCounter = read(ini, LastCount);
     if (!CheckBox2->isChecked())
         GrabCounter = 0;
     enterStorageFolder();
@@ -72,22 +87,22 @@ void TForm1::FormClose(CloseKind kind) {
     if (CheckBox1->isChecked() && kind == CloseKind::ByUser)
         clearClick();
     TRegIniFile& ini = *m_settings;
-    ini.WriteInteger(Section, Top, y());
-    ini.WriteInteger(Section, Left, x());
-    ini.WriteInteger(Section, SaveType, GfxDialog1->SaveFilterIndex());
-    ini.WriteInteger(Section, Delay, truncatedOption(NumEdit1->Number()));
-    ini.WriteInteger(Section, Max, truncatedOption(NumEdit2->Number()));
-    ini.WriteInteger(Section, Qual, truncatedOption(NumEdit3->Number()));
-    ini.WriteInteger(Section, Clear, CheckBox1->isChecked() ? 1 : 0);
-    ini.WriteInteger(Section, Count, CheckBox2->isChecked() ? 1 : 0);
-    ini.WriteInteger(Section, Jpeg, CheckBox3->isChecked() ? 1 : 0);
-    ini.WriteInteger(Section, Png, CheckBox4->isChecked() ? 1 : 0);
-    ini.WriteInteger(Section, Double, RadioGroup1->ItemIndex());
-    ini.WriteInteger(Section, LastCount, GrabCounter);
+    write(ini, Top, y());
+    write(ini, Left, x());
+    write(ini, SaveType, GfxDialog1->SaveFilterIndex());
+    write(ini, Delay, truncatedOption(NumEdit1->Number()));
+    write(ini, Max, truncatedOption(NumEdit2->Number()));
+    write(ini, Qual, truncatedOption(NumEdit3->Number()));
+    write(ini, Clear, CheckBox1->isChecked() ? 1 : 0);
+    write(ini, Count, CheckBox2->isChecked() ? 1 : 0);
+    write(ini, Jpeg, CheckBox3->isChecked() ? 1 : 0);
+    write(ini, Png, CheckBox4->isChecked() ? 1 : 0);
+    write(ini, Double, RadioGroup1->ItemIndex());
+    write(ini, LastCount, GrabCounter);
     ini.WriteString(Section, Store, DirBox->Directory());
     ini.WriteString(Section, Save, GfxDialog1->SaveDirectory());
-    ini.WriteString(Section, Edit, editor->FileName);
-    ini.WriteString(Section, Name, Edit2->text());
+    write(ini, Edit, editor->FileName);
+    write(ini, Name, Edit2->text());
     m_settings.reset();
     // A grab after this point would carry a number the next run hands out again.
     Timer1->setEnabled(false);
@@ -97,7 +112,7 @@ void TForm1::saveGrabCounter() {
     if (!m_settings)
         return;
     try {
-        m_settings->WriteInteger(Section, LastCount, GrabCounter);
+        write(*m_settings, LastCount, GrabCounter);
     } catch (const AppError&) {
         // Best effort between grabs; the close reports a settings file that cannot be written.
     }

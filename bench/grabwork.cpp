@@ -2,6 +2,7 @@
 #include "app/picturefile.h"
 #include "bench/stopwatch.h"
 #include "imagelib/quorpix.h"
+#include "imagelib/quorpixpath.h"
 
 #include <QFile>
 
@@ -11,10 +12,10 @@ double writeConvertedGrab(const QImage& picture, const QString& folder, int form
                           const char* extension, int quality) {
     static unsigned char block[QUORPIX_WORK_BLOCK_SIZE];
     const QString bmp = folder + "/grab_000.bmp";
-    const QByteArray grab = QFile::encodeName(folder + "/grab_000" + extension);
+    const QString grab = folder + "/grab_000" + extension;
     const auto start = Clock::now();
     savePictureAsBmp(picture, bmp, BmpDepth::Bits32);
-    _bmptoanys(QFile::encodeName(bmp).constData(), grab.constData(), block, format, quality);
+    _bmptoanys(QuorpixPath(bmp), QuorpixPath(grab), block, format, quality);
     QFile::remove(bmp);
     return secondsSince(start);
 }
@@ -22,9 +23,9 @@ double writeConvertedGrab(const QImage& picture, const QString& folder, int form
 } // namespace
 
 double writeJpegGrab(const QImage& picture, const QString& folder, int quality) {
-    return writeConvertedGrab(picture, folder, 2, ".jpg", quality);
+    return writeConvertedGrab(picture, folder, QUORPIX_FORMAT_JPEG, ".jpg", quality);
 }
 
 double writePngGrab(const QImage& picture, const QString& folder) {
-    return writeConvertedGrab(picture, folder, 3, ".png", 100);
+    return writeConvertedGrab(picture, folder, QUORPIX_FORMAT_PNG, ".png", 100);
 }

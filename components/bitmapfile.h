@@ -1,12 +1,13 @@
 // Reading BMP files into images; the 24-bit files quorpix writes take a fast path, since Qt's
-// own reader converts them pixel by pixel.
+// own reader converts them pixel by pixel. The headers are read by quorpix's own BMP reader, so
+// the thumbnail takes a file exactly when quorpix would.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
-// A null image unless `bytes` hold an uncompressed 24-bit BMP with the common 40-byte header.
+// A null image unless `bytes` hold an uncompressed 24-bit BMP within quorpix's caps.
 QImage plainBmp24(const QByteArray& bytes);
 
 // The picture of a BMP file; a null image when it is not one.

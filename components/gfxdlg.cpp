@@ -1,6 +1,7 @@
 #include "components/gfxdlg.h"
 #include "components/bitmapfile.h"
 #include "imagelib/quorpix.h"
+#include "imagelib/quorpixpath.h"
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/pathparts.h"
 #include "platform/process/tempfolder.h"
@@ -11,10 +12,6 @@
 namespace {
 // Where the module may find the caller's block word in the work block.
 constexpr std::size_t kBlockWordOffset = 892;
-
-QByteArray fileArgument(const QString& name) {
-    return QFile::encodeName(name);
-}
 } // namespace
 
 TGfxDialog::TGfxDialog(QObject* parent)
@@ -127,8 +124,8 @@ bool TGfxDialog::LoadGraphic(QImage& graphic) {
     if (const auto anyToBmp = m_library.entry<AnyToBmpFn>("_anytobmps")) {
         const QString temporary = temporaryName();
         const bool converted =
-            anyToBmp(fileArgument(LoadFileName()).constData(), fileArgument(temporary).constData(),
-                     m_workBlock, PhotoCDSize, JpegSize) != 0;
+            quorpixNonzeroSucceeded(anyToBmp(QuorpixPath(LoadFileName()), QuorpixPath(temporary),
+                                             m_workBlock, PhotoCDSize, JpegSize));
         if (converted) {
             graphic = readBitmapFile(temporary);
             if (graphic.isNull())
@@ -152,8 +149,8 @@ bool TGfxDialog::SaveGraphic(const QImage& graphic) {
         if (!graphic.save(temporary, "BMP"))
             throw AppError(QStringLiteral("Cannot create file %1").arg(temporary));
         result =
-            bmpToAny(fileArgument(temporary).constData(), fileArgument(SaveFileName()).constData(),
-                     m_workBlock, SaveFilterIndex(), JpegQuality) != 0;
+            quorpixNonzeroSucceeded(bmpToAny(QuorpixPath(temporary), QuorpixPath(SaveFileName()),
+                                             m_workBlock, SaveFilterIndex(), JpegQuality));
         QFile::remove(temporary);
     }
     flushIfAsked();
@@ -165,9 +162,9 @@ bool TGfxDialog::ConvertFile() {
         return false;
     bool result = false;
     if (const auto convert = m_library.entry<PicConvertFn>("_Pic_Convert"))
-        result = convert(fileArgument(LoadFileName()).constData(),
-                         fileArgument(SaveFileName()).constData(), m_workBlock, PhotoCDSize + 1,
-                         JpegSize, SaveFilterIndex(), JpegQuality) != 0;
+        result = quorpixNonzeroSucceeded(
+            convert(QuorpixPath(LoadFileName()), QuorpixPath(SaveFileName()), m_workBlock,
+                    PhotoCDSize + 1, JpegSize, SaveFilterIndex(), JpegQuality));
     flushIfAsked();
     return result;
 }

@@ -2,6 +2,7 @@
 // lists, and pictures and files are converted through it.
 #pragma once
 
+#include "imagelib/quorpix.h"
 #include "imagelib/quorpixlibrary.h"
 #include "platform/classlib/tfiledialog.h"
 
@@ -13,8 +14,16 @@
 class TGfxDialog : public QObject {
     Q_OBJECT
 public:
-    enum Pcdsize { p192x128, p384x256, p768x512 };
-    enum Jpegscale { jsFull, jsHalf, jsQuarter };
+    enum Pcdsize {
+        p192x128 = QUORPIX_PHOTO_CD_192X128,
+        p384x256 = QUORPIX_PHOTO_CD_384X256,
+        p768x512 = QUORPIX_PHOTO_CD_768X512
+    };
+    enum Jpegscale {
+        jsFull = QUORPIX_JPEG_SCALE_FULL,
+        jsHalf = QUORPIX_JPEG_SCALE_HALF,
+        jsQuarter = QUORPIX_JPEG_SCALE_QUARTER
+    };
 
     explicit TGfxDialog(QObject* parent = nullptr);
     ~TGfxDialog() override;
@@ -74,7 +83,7 @@ private:
 
     QuorpixLibrary m_library;
     std::int32_t m_blockWord = 0;
-    unsigned char m_workBlock[1024] = {};
+    unsigned char m_workBlock[QUORPIX_WORK_BLOCK_SIZE] = {};
     bool m_autoFlush = false;
     int m_formatCount = 0;
 };

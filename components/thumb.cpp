@@ -3,6 +3,7 @@
 #include "components/thumbrules.h"
 #include "imagelib/quorpix.h"
 #include "imagelib/quorpixlibrary.h"
+#include "imagelib/quorpixpath.h"
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/bevelframe.h"
 #include "platform/classlib/pathparts.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 namespace {
 QImage readBitmap(const QString& fileName) {
@@ -34,18 +36,6 @@ void saveBitmap(const QImage& bitmap, const QString& fileName) {
         file.commit();
 }
 
-// Puts a flag back however the scope is left.
-class FlagRestorer {
-public:
-    FlagRestorer(bool& flag, bool value) : m_flag(flag), m_saved(flag) { m_flag = value; }
-    ~FlagRestorer() { m_flag = m_saved; }
-    FlagRestorer(const FlagRestorer&) = delete;
-    FlagRestorer& operator=(const FlagRestorer&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_saved;
-};
 } // namespace
 
 TThumbnail::TThumbnail(QWidget* parent) : QWidget(parent) {
@@ -107,91 +97,91 @@ void TThumbnail::applySize() {
 }
 
 void TThumbnail::LoadThumbnail(const QString& fileName) {
-    m_wasCached = false;
-    m_hasPicture = false;
-    m_fileName = fileName;
-    m_label = fileNamePart(fileName);
-    m_cacheName = thumbnailCacheName(fileName, CacheDirectory);
+    beginLoad(fileName);
     if (m_readCache && readCache())
         return;
     QuorpixLibrary library; // held for this one load only
     if (!library.load())
         return;
-    convertAndFit(library, fileName);
+    const std::optional<FittedPicture> fitted = convertAndFit(library, fileName, 0);
+    if (fitted) {
+        adoptPlace(fitted->place);
+        m_display = fitted->picture;
+        if (m_writeCache)
+            saveBitmap(m_display, m_cacheName);
+    }
     repaint();
+}
+
+void TThumbnail::beginLoad(const QString& fileName) {
+    m_wasCached = false;
+    m_hasPicture = false;
+    m_fileName = fileName;
+    m_label = fileNamePart(fileName);
+    m_cacheName = thumbnailCacheName(fileName, CacheDirectory);
+}
+
+void TThumbnail::adoptPlace(QPoint place) {
+    m_position = place;
+    m_hasPicture = true;
 }
 
 bool TThumbnail::readCache() {
     if (!QFile(m_cacheName).open(QIODevice::ReadOnly))
         return false;
     m_display = readBitmap(m_cacheName);
-    m_position = QPoint((m_bitmapSize - m_display.width()) / 2 + 4,
-                        (m_bitmapSize - m_display.height()) / 2 + 4);
+    adoptPlace(thumbnailPlace(m_display.size(), m_bitmapSize));
     m_wasCached = true;
-    m_hasPicture = true;
     return true;
 }
 
-void TThumbnail::convertAndFit(QuorpixLibrary& library, const QString& fileName) {
+std::optional<TThumbnail::FittedPicture>
+TThumbnail::convertAndFit(QuorpixLibrary& library, const QString& fileName, int renderSize) {
     const auto convert = library.entry<AnyToBmpFn>(Greyscale ? "_anytogrey" : "_anytobmps");
     const auto valid = library.entry<PicValidFn>("_Pic_Valid");
     if (convert == nullptr || valid == nullptr)
-        return;
+        return std::nullopt;
     // A fresh owner-only file: never the picture itself, never a name another user can plant.
     const QString temporary = makeTemporaryFile(QStringLiteral(".bmp"));
     if (temporary.isEmpty())
-        return;
-    struct Remover {
-        QString path;
-        ~Remover() { QFile::remove(path); }
-    } remover{temporary};
-    const bool render = m_renderSize != 0;
-    const QByteArray source = QFile::encodeName(fileName);
-    const QByteArray target = QFile::encodeName(temporary);
-    if ((valid(source.constData()) & 0xff) == 0 ||
-        (convert(source.constData(), target.constData(), m_workBlock, render ? 2 : 1,
-                 thumbnailJpegScale(m_bitmapSize, render, FullSize)) &
-         0xff) == 0)
-        return;
-    adoptPicture(readBitmap(temporary));
-}
-
-void TThumbnail::adoptPicture(const QImage& picture) {
+        return std::nullopt;
+    const auto removeTemporary = qScopeGuard([&temporary] { QFile::remove(temporary); });
+    const bool render = renderSize != 0;
+    const int photoCdSize = render ? QUORPIX_PHOTO_CD_768X512 : QUORPIX_PHOTO_CD_384X256;
+    if (!quorpixLowByteSucceeded(valid(QuorpixPath(fileName))) ||
+        !quorpixLowByteSucceeded(convert(QuorpixPath(fileName), QuorpixPath(temporary), m_workBlock,
+                                         photoCdSize,
+                                         thumbnailJpegScale(m_bitmapSize, render, FullSize))))
+        return std::nullopt;
+    const QImage picture = readBitmap(temporary);
     const ThumbnailFit fit = fitThumbnail(picture.size(), m_bitmapSize);
-    m_position = fit.place;
-    if (m_renderSize != 0) {
-        m_render = resizedCopy(picture, fit.size.width() * m_renderSize / m_bitmapSize,
-                               fit.size.height() * m_renderSize / m_bitmapSize);
-    } else {
-        m_display = resizedCopy(picture, fit.size.width(), fit.size.height());
-        if (m_writeCache)
-            saveBitmap(m_display, m_cacheName);
-    }
-    m_hasPicture = true;
+    const int size = render ? renderSize : m_bitmapSize;
+    return FittedPicture{resizedCopy(picture, fit.size.width() * size / m_bitmapSize,
+                                     fit.size.height() * size / m_bitmapSize),
+                         fit.place};
 }
 
 void TThumbnail::RebuildCache() {
     if (!m_readCache || m_fileName.isEmpty())
         return;
-    const FlagRestorer noCacheRead(m_readCache, false);
+    m_readCache = false; // a fresh conversion, written over the cache file
+    const auto readCacheAgain = qScopeGuard([this] { m_readCache = true; });
     LoadThumbnail(m_fileName);
 }
 
 void TThumbnail::RenderToFile(const QString& fileName, int size) {
     if (size == 0)
         return;
-    const FlagRestorer noCacheRead(m_readCache, false);
-    m_renderSize = size;
-    try {
-        LoadThumbnail(m_fileName);
-        saveBitmap(m_render, fileName);
-    } catch (...) {
-        m_render = QImage();
-        m_renderSize = 0;
-        throw;
-    }
-    m_render = QImage();
-    m_renderSize = 0;
+    beginLoad(m_fileName);
+    QuorpixLibrary library;
+    if (!library.load())
+        return;
+    const std::optional<FittedPicture> fitted = convertAndFit(library, m_fileName, size);
+    if (fitted)
+        adoptPlace(fitted->place);
+    repaint();
+    if (fitted)
+        saveBitmap(fitted->picture, fileName);
 }
 
 void TThumbnail::SaveThumbnail(const QString& fileName) {

@@ -2,6 +2,7 @@
 // BitmapSize pixels, with an optional name label, 3-D frame and on-disk cache.
 #pragma once
 
+#include "imagelib/quorpix.h"
 #include "platform/classlib/tcolor.h"
 
 #include <QImage>
@@ -57,9 +58,19 @@ protected:
 private:
     int controlHeight() const { return m_bitmapSize + (m_showLabel ? 20 : 8); }
     void applySize();
+    // The control shows no picture of `fileName` until one is adopted.
+    void beginLoad(const QString& fileName);
     bool readCache();
-    void convertAndFit(QuorpixLibrary& library, const QString& fileName);
-    void adoptPicture(const QImage& picture);
+    struct FittedPicture {
+        QImage picture;
+        QPoint place; // where the display picture sits
+    };
+    // The file converted through quorpix and fitted into the square: at BitmapSize pixels for
+    // the display when renderSize is 0, at renderSize pixels otherwise. Nothing when an entry
+    // point is missing or the conversion fails; throws AppError when its bitmap is unreadable.
+    std::optional<FittedPicture> convertAndFit(QuorpixLibrary& library, const QString& fileName,
+                                               int renderSize);
+    void adoptPlace(QPoint place);
     QColor controlColour() const;
     void paintFrame(QPainter& painter);
     void paintLabel(QPainter& painter);
@@ -75,10 +86,8 @@ private:
     bool m_showLabel = true;
     bool m_border = true;
     int m_bitmapSize = 80;
-    int m_renderSize = 0;
     std::optional<TColor> m_colour; // follows the parent's colour until Down is assigned
     QImage m_display;
-    QImage m_render;
     QPoint m_position;
-    unsigned char m_workBlock[1024] = {};
+    unsigned char m_workBlock[QUORPIX_WORK_BLOCK_SIZE] = {};
 };

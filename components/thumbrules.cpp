@@ -1,4 +1,5 @@
 #include "components/thumbrules.h"
+#include "imagelib/quorpix.h"
 #include "platform/classlib/pathparts.h"
 
 QString thumbnailCacheName(const QString& fileName, const QString& cacheDirectory) {
@@ -13,12 +14,13 @@ QString thumbnailCacheName(const QString& fileName, const QString& cacheDirector
 }
 
 int thumbnailJpegScale(int bitmapSize, bool renderMode, bool fullSize) {
-    int scale = bitmapSize > 100 ? 1 : (bitmapSize >= 80 ? 2 : 3);
-    if (renderMode)
-        scale = 2;
     if (fullSize)
-        scale = 0;
-    return scale;
+        return QUORPIX_JPEG_SCALE_FULL;
+    if (renderMode)
+        return QUORPIX_JPEG_SCALE_QUARTER;
+    if (bitmapSize > 100)
+        return QUORPIX_JPEG_SCALE_HALF;
+    return bitmapSize >= 80 ? QUORPIX_JPEG_SCALE_QUARTER : QUORPIX_JPEG_SCALE_EIGHTH;
 }
 
 ThumbnailFit fitThumbnail(QSize picture, int side) {
@@ -33,7 +35,11 @@ ThumbnailFit fitThumbnail(QSize picture, int side) {
     }
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    return {QSize(w, h), QPoint((side - w) / 2 + 4, (side - h) / 2 + 4)};
+    return {QSize(w, h), thumbnailPlace(QSize(w, h), side)};
+}
+
+QPoint thumbnailPlace(QSize picture, int side) {
+    return QPoint((side - picture.width()) / 2 + 4, (side - picture.height()) / 2 + 4);
 }
 
 FrameColours thumbnailFrameColours(bool border, bool down) {

@@ -12,8 +12,8 @@
 // text followed directly by the picture's folder name and that file name.
 QString thumbnailCacheName(const QString& fileName, const QString& cacheDirectory);
 
-// JPEG scale code for the library: 1 above 100 pixels, 2 from 80 to 100, 3 below; 2 when
-// rendering; 0 whenever full size is asked for.
+// JPEG scale code for the library: half above 100 pixels, a quarter from 80 to 100, an eighth
+// below; a quarter when rendering; full whenever full size is asked for.
 int thumbnailJpegScale(int bitmapSize, bool renderMode, bool fullSize);
 
 struct ThumbnailFit {
@@ -21,8 +21,12 @@ struct ThumbnailFit {
     QPoint place; // top-left of the picture in the control
 };
 
+// Where a picture of this size sits in the square of side `side`: centred, inside the
+// control's 4-pixel margin.
+QPoint thumbnailPlace(QSize picture, int side);
+
 // Fits a picture into the square of side `side`: the larger side becomes `side`, the aspect
-// is kept; centred with a 4-pixel margin.
+// is kept; placed by thumbnailPlace.
 ThumbnailFit fitThumbnail(QSize picture, int side);
 
 // Frame colours by Border and Down; nullopt stands for the control's own colour.

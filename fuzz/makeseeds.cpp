@@ -28,7 +28,7 @@ void saveWithModule(const fs::path& folder, int format, int quality, const std::
     quorpix::Buffer file(bmp.size());
     std::copy(bmp.begin(), bmp.end(), file.data());
     quorpix::Picture picture;
-    quorpix::formatByCode(1)->load(std::move(file), {}, picture);
+    quorpix::formatByCode(QUORPIX_FORMAT_BMP)->load(std::move(file), {}, picture);
     quorpix::formatByCode(format)->save(picture, (folder / name).string(), quality, nullptr);
 }
 
@@ -109,13 +109,13 @@ int main(int argc, char** argv) {
     jpegSeeds(root / "jpeg");
     pngSeeds(root / "png");
     gifSeeds(root / "gif");
-    saveWithModule(root / "tiff", 4, 80, "rgb.tif");
-    saveWithModule(root / "webp", 5, 100, "lossless.webp");
-    saveWithModule(root / "webp", 5, 80, "lossy.webp");
-    saveWithModule(root / "pnm", 6, 80, "raw.ppm");
+    saveWithModule(root / "tiff", QUORPIX_FORMAT_TIFF, 80, "rgb.tif");
+    saveWithModule(root / "webp", QUORPIX_FORMAT_WEBP, 100, "lossless.webp");
+    saveWithModule(root / "webp", QUORPIX_FORMAT_WEBP, 80, "lossy.webp");
+    saveWithModule(root / "pnm", QUORPIX_FORMAT_PNM, 80, "raw.ppm");
     textSeeds(root / "pnm", {"P1 3 2 010 110", "P2 2 2 15 0 3 7 15", "P3 1 1 255 1 2 3",
                              "P4 9 1\n\xA5\x80", "P5 2 1 65535\n\x01\x02\x03\x04"});
-    saveWithModule(root / "tga", 7, 80, "plain.tga");
+    saveWithModule(root / "tga", QUORPIX_FORMAT_TGA, 80, "plain.tga");
     save(root / "tga", "rle.tga", {0, 1, 9, 0,    0, 2, 0, 24, 0, 0, 0,    0, 3,    0,
                                    2, 0, 8, 0x20, 1, 2, 3, 4,  5, 6, 0x82, 0, 0x82, 1});
     elfSeeds(root / "elfnote");

@@ -14,7 +14,41 @@ extern "C" {
 // Size of the scratch block every conversion call receives; the caller owns it.
 #define QUORPIX_WORK_BLOCK_SIZE 1024
 
-// Success is a nonzero low byte, failure 0. File names are NUL-terminated UTF-8; "" for none.
+// Format codes: a format's 1-based place in the save list (_Pic_GetSaveFormats). Codes never
+// change; new formats are appended. GIF is read only, after the formats that are written.
+#define QUORPIX_FORMAT_BMP 1
+#define QUORPIX_FORMAT_JPEG 2
+#define QUORPIX_FORMAT_PNG 3
+#define QUORPIX_FORMAT_TIFF 4
+#define QUORPIX_FORMAT_WEBP 5
+#define QUORPIX_FORMAT_PNM 6
+#define QUORPIX_FORMAT_TGA 7
+#define QUORPIX_FORMAT_GIF 8
+
+// Photo CD size codes (_Pic_Convert takes the code plus one). Part of the calling convention
+// only: quorpix reads no Photo CD files.
+#define QUORPIX_PHOTO_CD_192X128 0
+#define QUORPIX_PHOTO_CD_384X256 1
+#define QUORPIX_PHOTO_CD_768X512 2
+
+// JPEG scale codes: a JPEG is decoded at 1/1, 1/2, 1/4 or 1/8 of its size.
+#define QUORPIX_JPEG_SCALE_FULL 0
+#define QUORPIX_JPEG_SCALE_HALF 1
+#define QUORPIX_JPEG_SCALE_QUARTER 2
+#define QUORPIX_JPEG_SCALE_EIGHTH 3
+
+// Results: 0 is failure. A result is a C boolean in a 32-bit register, and its two readings
+// are both in use: the thumbnail and the grab writer read the low byte only, as callers of the
+// original module had to (it left the upper bytes undefined); the graphics dialog reads the
+// whole value. quorpix returns exactly 0 or 1, so the two agree on every result it gives.
+static inline int quorpixLowByteSucceeded(int result) {
+    return (result & 0xff) != 0;
+}
+static inline int quorpixNonzeroSucceeded(int result) {
+    return result != 0;
+}
+
+// File names are NUL-terminated UTF-8; "" for none.
 QUORPIX_API int _Pic_Count(void);
 QUORPIX_API const char* _Pic_Description(int index);
 QUORPIX_API const char* _Pic_Pattern(int index);

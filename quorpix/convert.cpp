@@ -46,7 +46,8 @@ bool loadPicture(const std::string& path, int jpegScale, bool bmpOnly, Picture& 
     if (!readWholeFile(path, file, &reason)) {
         return fail(error, path + ": " + reason);
     }
-    const Format* format = bmpOnly ? formatByCode(kBmpFormat) : formatOf(file.bytes(), file.size());
+    const Format* format =
+        bmpOnly ? formatByCode(QUORPIX_FORMAT_BMP) : formatOf(file.bytes(), file.size());
     if (!format) {
         return fail(error, path + ": not a picture we read");
     }

@@ -59,13 +59,13 @@ int _Pic_Valid(const char* file) {
 // The work block and the Photo CD size belong to the calling convention only: there is no
 // Photo CD reader and no state kept between calls.
 int _anytobmps(const char* source, const char* bmp, void*, int, int jpegScale) {
-    return run(source, bmp, {.jpegScale = jpegScale, .format = quorpix::kBmpFormat});
+    return run(source, bmp, {.jpegScale = jpegScale, .format = QUORPIX_FORMAT_BMP});
 }
 
 int _anytogrey(const char* source, const char* bmp, void*, int, int jpegScale) {
     return run(
         source, bmp,
-        {.jpegScale = jpegScale, .format = quorpix::kBmpFormat, .colour = quorpix::Colour::Grey});
+        {.jpegScale = jpegScale, .format = QUORPIX_FORMAT_BMP, .colour = quorpix::Colour::Grey});
 }
 
 int _bmptoanys(const char* bmp, const char* destination, void*, int format, int quality) {

@@ -39,6 +39,20 @@ constexpr Format kFormats[] = {
 
 constexpr int kFormatCount = static_cast<int>(std::size(kFormats));
 
+// The codes the callers use are the table's places.
+constexpr bool codeNames(int code, LoadFn load, SaveFn save) {
+    return kFormats[code - 1].load == load && kFormats[code - 1].save == save;
+}
+static_assert(codeNames(QUORPIX_FORMAT_BMP, loadBmp, saveBmp));
+static_assert(codeNames(QUORPIX_FORMAT_JPEG, loadJpeg, saveJpeg));
+static_assert(codeNames(QUORPIX_FORMAT_PNG, loadPng, savePng));
+static_assert(codeNames(QUORPIX_FORMAT_TIFF, loadTiff, saveTiff));
+static_assert(codeNames(QUORPIX_FORMAT_WEBP, loadWebp, saveWebp));
+static_assert(codeNames(QUORPIX_FORMAT_PNM, loadPnm, savePnm));
+static_assert(codeNames(QUORPIX_FORMAT_TGA, loadTga, saveTga));
+static_assert(codeNames(QUORPIX_FORMAT_GIF, loadGif, nullptr));
+static_assert(kFormatCount == QUORPIX_FORMAT_GIF);
+
 template <typename Text> std::string joinFormats(const char* separator, Text text) {
     std::string joined;
     for (const Format& format : kFormats) {

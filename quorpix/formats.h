@@ -1,8 +1,10 @@
 // The formats we read and write, in one table: a format's code is its 1-based position, so
-// new formats are appended and existing codes never change. The formats we can write come
-// first, so that the save filter's positions are their codes; read-only ones follow.
+// new formats are appended and existing codes never change (the codes are named in
+// imagelib/quorpix.h, checked against this table when it is compiled). The formats we can write
+// come first, so that the save filter's positions are their codes; read-only ones follow.
 #pragma once
 
+#include "imagelib/quorpix.h"
 #include "quorpix/codec.h"
 
 #include <span>
@@ -18,9 +20,6 @@ struct Format {
     LoadFn load;
     SaveFn save; // nullptr for a format we only read
 };
-
-inline constexpr int kBmpFormat = 1;
-inline constexpr int kJpegFormat = 2;
 
 int formatCount();
 

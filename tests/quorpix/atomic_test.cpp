@@ -16,7 +16,9 @@ int toBmp(const std::string& source, const std::string& destination) {
 }
 
 int toJpeg(const std::string& source, const std::string& destination) {
-    return quorpix().bmpToAny(source.c_str(), destination.c_str(), nullptr, kJpegCode, 85) & 0xFF;
+    return quorpix().bmpToAny(source.c_str(), destination.c_str(), nullptr, QUORPIX_FORMAT_JPEG,
+                              85) &
+           0xFF;
 }
 
 TEST(AtomicWrite, BadSourceLeavesTheOldDestination) {

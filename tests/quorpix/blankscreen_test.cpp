@@ -66,7 +66,7 @@ TEST(PictureBudget, BlankEightKScreenshotStillDecodes) {
     writeBytes(dir.file("blank.png"), png);
     const std::string jpeg = dir.file("blank.jpg");
     ASSERT_EQ(quorpix().convert(dir.file("blank.png").c_str(), jpeg.c_str(), nullptr, 0, 0,
-                                kJpegCode, 30) &
+                                QUORPIX_FORMAT_JPEG, 30) &
                   0xFF,
               1)
         << png.size() << "-byte PNG refused";

@@ -17,8 +17,8 @@ TEST(Calling, NullNamesFailQuietly) {
     for (const auto& [source, destination] : names) {
         EXPECT_EQ(q.anyToBmp(source, destination, nullptr, 0, 0) & 0xFF, 0);
         EXPECT_EQ(q.anyToGrey(source, destination, nullptr, 0, 0) & 0xFF, 0);
-        EXPECT_EQ(q.bmpToAny(source, destination, nullptr, kJpegCode, 80) & 0xFF, 0);
-        EXPECT_EQ(q.convert(source, destination, nullptr, 0, 0, kJpegCode, 80) & 0xFF, 0);
+        EXPECT_EQ(q.bmpToAny(source, destination, nullptr, QUORPIX_FORMAT_JPEG, 80) & 0xFF, 0);
+        EXPECT_EQ(q.convert(source, destination, nullptr, 0, 0, QUORPIX_FORMAT_JPEG, 80) & 0xFF, 0);
     }
     EXPECT_EQ(dir.names(), std::set<std::string>{"in.bmp"});
 }
@@ -34,8 +34,10 @@ TEST(Calling, WorkBlockIsLeftAlone) {
     const auto untouched = block;
     EXPECT_EQ(q.anyToBmp(bmp.c_str(), out.c_str(), block.data(), 0, 0) & 0xFF, 1);
     EXPECT_EQ(q.anyToGrey(bmp.c_str(), out.c_str(), block.data(), 0, 0) & 0xFF, 1);
-    EXPECT_EQ(q.bmpToAny(bmp.c_str(), out.c_str(), block.data(), kJpegCode, 80) & 0xFF, 1);
-    EXPECT_EQ(q.convert(out.c_str(), out.c_str(), block.data(), 0, 1, kBmpCode, 80) & 0xFF, 1);
+    EXPECT_EQ(q.bmpToAny(bmp.c_str(), out.c_str(), block.data(), QUORPIX_FORMAT_JPEG, 80) & 0xFF,
+              1);
+    EXPECT_EQ(
+        q.convert(out.c_str(), out.c_str(), block.data(), 0, 1, QUORPIX_FORMAT_BMP, 80) & 0xFF, 1);
     EXPECT_EQ(block, untouched);
 }
 

@@ -257,7 +257,10 @@ TEST_P(Hostiles, AreRefusedWithoutWritingAnything) {
     const std::string bad = dir.file("bad");
     writeBytes(bad, GetParam().make());
     EXPECT_EQ(q.anyToBmp(bad.c_str(), dir.file("out.bmp").c_str(), nullptr, 0, 0) & 0xFF, 0);
-    EXPECT_EQ(q.convert(bad.c_str(), dir.file("out.png").c_str(), nullptr, 0, 3, 3, 80) & 0xFF, 0);
+    EXPECT_EQ(
+        q.convert(bad.c_str(), dir.file("out.png").c_str(), nullptr, 0, 3, QUORPIX_FORMAT_PNG, 80) &
+            0xFF,
+        0);
     EXPECT_EQ(dir.names(), std::set<std::string>{"bad"});
 }
 

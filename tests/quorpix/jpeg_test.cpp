@@ -11,7 +11,7 @@ namespace {
 int bmpToJpeg(const TempDir& dir, const Bytes& bmp, int quality) {
     writeBytes(dir.file("grab.bmp"), bmp);
     return quorpix().bmpToAny(dir.file("grab.bmp").c_str(), dir.file("grab.jpg").c_str(), nullptr,
-                              kJpegCode, quality) &
+                              QUORPIX_FORMAT_JPEG, quality) &
            0xFF;
 }
 
@@ -68,8 +68,13 @@ TEST(BmpToJpeg, RefusesBadQualityAndFormatWithoutWriting) {
     TempDir dir;
     writeBytes(dir.file("grab.bmp"), encodeBmp(quadrants(8, 8), kBgr24, false));
     // Code 8 is GIF, which is read but never written.
-    const int cases[][2] = {{kJpegCode, 0}, {kJpegCode, 101}, {kJpegCode, -1}, {0, 90},
-                            {8, 90},        {9, 90},          {-1, 90}};
+    const int cases[][2] = {{QUORPIX_FORMAT_JPEG, 0},
+                            {QUORPIX_FORMAT_JPEG, 101},
+                            {QUORPIX_FORMAT_JPEG, -1},
+                            {0, 90},
+                            {8, 90},
+                            {9, 90},
+                            {-1, 90}};
     for (const auto& [format, quality] : cases) {
         SCOPED_TRACE(testing::Message() << "format " << format << " quality " << quality);
         EXPECT_EQ(quorpix().bmpToAny(dir.file("grab.bmp").c_str(), dir.file("grab.jpg").c_str(),
@@ -84,7 +89,7 @@ TEST(BmpToJpeg, TakesOnlyBmpSources) {
     TempDir dir;
     writeBytes(dir.file("photo.bmp"), encodeJpeg(quadrants(16, 16), TJSAMP_444));
     EXPECT_EQ(quorpix().bmpToAny(dir.file("photo.bmp").c_str(), dir.file("out.jpg").c_str(),
-                                 nullptr, kJpegCode, 90) &
+                                 nullptr, QUORPIX_FORMAT_JPEG, 90) &
                   0xFF,
               0);
     EXPECT_FALSE(exists(dir.file("out.jpg")));
@@ -143,10 +148,10 @@ struct ConvertCase {
 };
 
 const ConvertCase kConversions[] = {
-    {"JPEG to half-size BMP", true, 1, kBmpCode, 51, 19},
-    {"JPEG to quarter-size JPEG", true, 2, kJpegCode, 26, 10},
-    {"BMP to JPEG", false, 0, kJpegCode, kJpegWidth, kJpegHeight},
-    {"BMP to BMP, scale ignored", false, 3, kBmpCode, kJpegWidth, kJpegHeight},
+    {"JPEG to half-size BMP", true, 1, QUORPIX_FORMAT_BMP, 51, 19},
+    {"JPEG to quarter-size JPEG", true, 2, QUORPIX_FORMAT_JPEG, 26, 10},
+    {"BMP to JPEG", false, 0, QUORPIX_FORMAT_JPEG, kJpegWidth, kJpegHeight},
+    {"BMP to BMP, scale ignored", false, 3, QUORPIX_FORMAT_BMP, kJpegWidth, kJpegHeight},
 };
 
 TEST(Convert, WritesTheChosenFormatAtTheChosenScale) {
@@ -163,7 +168,7 @@ TEST(Convert, WritesTheChosenFormatAtTheChosenScale) {
                 0xFF,
             1);
         TestImage written;
-        if (c.format == kBmpCode) {
+        if (c.format == QUORPIX_FORMAT_BMP) {
             ASSERT_TRUE(readWrittenBmp(out, written));
         } else {
             ASSERT_TRUE(decodeJpeg(readBytes(out), written));

@@ -107,9 +107,12 @@ TEST_P(Malformed, IsRefusedWithoutWritingAnything) {
     EXPECT_EQ(q.valid(bad.c_str()) & 0xFF, GetParam().inPixels ? 1 : 0);
     EXPECT_EQ(q.anyToBmp(bad.c_str(), dir.file("out.bmp").c_str(), nullptr, 0, 0) & 0xFF, 0);
     EXPECT_EQ(q.anyToGrey(bad.c_str(), dir.file("out.bmp").c_str(), nullptr, 0, 0) & 0xFF, 0);
-    EXPECT_EQ(q.bmpToAny(bad.c_str(), dir.file("out.jpg").c_str(), nullptr, kJpegCode, 80) & 0xFF,
-              0);
-    EXPECT_EQ(q.convert(bad.c_str(), dir.file("out.jpg").c_str(), nullptr, 0, 0, kJpegCode, 95) &
+    EXPECT_EQ(
+        q.bmpToAny(bad.c_str(), dir.file("out.jpg").c_str(), nullptr, QUORPIX_FORMAT_JPEG, 80) &
+            0xFF,
+        0);
+    EXPECT_EQ(q.convert(bad.c_str(), dir.file("out.jpg").c_str(), nullptr, 0, 0,
+                        QUORPIX_FORMAT_JPEG, 95) &
                   0xFF,
               0);
     EXPECT_EQ(dir.names(), std::set<std::string>{"bad.bmp"});

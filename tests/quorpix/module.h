@@ -21,6 +21,3 @@ struct QuorpixModule {
 // Loads the module on first use; throws std::runtime_error when it or an entry point is
 // missing.
 const QuorpixModule& quorpix();
-
-inline constexpr int kBmpCode = 1;
-inline constexpr int kJpegCode = 2;

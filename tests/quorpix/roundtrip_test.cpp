@@ -18,8 +18,14 @@ void PrintTo(const WriteCase& c, std::ostream* out) {
 }
 
 const WriteCase kWrites[] = {
-    {"BMP", kBmpCode, 80, 0},     {"JPEG", kJpegCode, 95, 4}, {"PNG", 3, 80, 0}, {"TIFF", 4, 80, 0},
-    {"WebP lossless", 5, 100, 0}, {"WebP lossy", 5, 90, 10},  {"PPM", 6, 80, 0}, {"TGA", 7, 80, 0},
+    {"BMP", QUORPIX_FORMAT_BMP, 80, 0},
+    {"JPEG", QUORPIX_FORMAT_JPEG, 95, 4},
+    {"PNG", QUORPIX_FORMAT_PNG, 80, 0},
+    {"TIFF", QUORPIX_FORMAT_TIFF, 80, 0},
+    {"WebP lossless", QUORPIX_FORMAT_WEBP, 100, 0},
+    {"WebP lossy", QUORPIX_FORMAT_WEBP, 90, 10},
+    {"PPM", QUORPIX_FORMAT_PNM, 80, 0},
+    {"TGA", QUORPIX_FORMAT_TGA, 80, 0},
 };
 
 class RoundTrip : public testing::TestWithParam<WriteCase> {};
