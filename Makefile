@@ -36,7 +36,7 @@ bench: build-all
 	bench/run.sh
 
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	scripts/format.sh
 
 clean:
 	rm -rf build

@@ -27,10 +27,9 @@ void TForm1::clearClick() {
     const QString folder = grabFolderText(DirBox->Directory());
     const QString prefix = Edit2->text();
     const QStringList extensions = grabExtensions();
-    for (int number = 0; number < kClearedNumbers; ++number) {
+    for (int number = 0; number < kClearedNumbers; ++number)
         for (const QString& extension : extensions)
             QFile::remove(composeGrabName(folder, prefix, number, extension));
-    }
     GrabCounter = 0;
     // Stored at once like every grab's number, so a run that ends abruptly numbers from 000.
     saveGrabCounter();

@@ -66,11 +66,11 @@ void compare(benchmark::State& state, const char* format, double (*reference)(co
     double shown = 0;
     double referenceTotal = 0;
     for (auto _ : state) {
-        const double reference_ = reference(scene.file);
+        const double referenceSeconds = reference(scene.file);
         const double one = showInThumbnail(scene.thumb, scene.file);
         state.SetIterationTime(one);
         shown += one;
-        referenceTotal += reference_;
+        referenceTotal += referenceSeconds;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["thumbnail_ms"] = shown / n * 1000;

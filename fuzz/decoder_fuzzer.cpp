@@ -8,9 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const quorpix::Format* format = quorpix::formatByCode(QUORPIX_FUZZ_FORMAT);
     quorpix::Buffer file(size);
-    if (size > 0) {
+    if (size > 0)
         std::memcpy(file.data(), data, size);
-    }
     format->probe(file.bytes(), size);
     quorpix::Picture picture;
     // The input's length picks the JPEG scale, so every scale gets its share of runs.

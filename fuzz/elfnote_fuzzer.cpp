@@ -6,12 +6,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const ReadAt readAt = [&](std::uint64_t offset, std::span<std::byte> out) {
-        if (offset > size || out.size() > size - offset) {
+        if (offset > size || out.size() > size - offset)
             return false;
-        }
-        if (!out.empty()) {
+        if (!out.empty())
             std::memcpy(out.data(), data + offset, out.size());
-        }
         return true;
     };
     findVersionNote(readAt);

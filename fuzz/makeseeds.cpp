@@ -77,9 +77,8 @@ void gifSeeds(const fs::path& folder) {
 
 void textSeeds(const fs::path& folder, const std::vector<std::string>& texts) {
     int index = 0;
-    for (const std::string& content : texts) {
+    for (const std::string& content : texts)
         save(folder, std::to_string(index++) + ".pnm", Bytes(content.begin(), content.end()));
-    }
 }
 
 void elfSeeds(const fs::path& folder) {

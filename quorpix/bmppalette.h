@@ -15,9 +15,8 @@ struct BmpPalette {
     // Copies index's colour to out; false for an index past the table, which marks a
     // damaged file.
     bool put(int index, std::uint8_t* out) const {
-        if (index >= size) {
+        if (index >= size)
             return false;
-        }
         const std::uint8_t* colour = &bgr[3 * index];
         out[0] = colour[0];
         out[1] = colour[1];

@@ -31,9 +31,8 @@ bool decodePalette(const std::uint8_t* in, std::uint8_t* out, int width,
     constexpr int kMask = (1 << Bits) - 1;
     for (int x = 0; x < width; ++x, out += 3) {
         const int shift = 8 - Bits * (x % kPerByte + 1);
-        if (!context.palette.put((in[x / kPerByte] >> shift) & kMask, out)) {
+        if (!context.palette.put((in[x / kPerByte] >> shift) & kMask, out))
             return false;
-        }
     }
     return true;
 }
@@ -50,9 +49,8 @@ bool decodeMasked(const std::uint8_t* in, std::uint8_t* out, int width, const Ro
     for (int x = 0; x < width; ++x, in += Bytes, out += 3) {
         const std::uint32_t word = Bytes == 2 ? readLe16(in) : readLe32(in);
         const std::uint8_t alpha = context.alphaMask ? channel(word, context.alphaMask) : 255;
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < 3; ++c)
             out[c] = levelOnWhite(channel(word, context.masks[c]), alpha);
-        }
     }
     return true;
 }
@@ -62,11 +60,9 @@ bool decodeMasked(const std::uint8_t* in, std::uint8_t* out, int width, const Ro
 bool anyAlpha(const BmpInfo& info, const Buffer& file) {
     const std::uint8_t* row = file.data() + info.pixelOffset;
     for (int y = 0; y < info.height; ++y, row += info.rowPitch) {
-        for (int x = 0; x < info.width; ++x) {
-            if (readLe32(row + 4 * x) & info.alphaMask) {
+        for (int x = 0; x < info.width; ++x)
+            if (readLe32(row + 4 * x) & info.alphaMask)
                 return true;
-            }
-        }
     }
     return false;
 }
@@ -93,11 +89,9 @@ bool decodeRows(const BmpInfo& info, const Buffer& file, Picture& picture) {
     const RowDecoder decode = rowDecoder(info.layout);
     picture.allocateBgr();
     const std::uint8_t* in = file.data() + info.pixelOffset;
-    for (int y = 0; y < info.height; ++y, in += info.rowPitch) {
-        if (!decode(in, picture.row(y), info.width, context)) {
+    for (int y = 0; y < info.height; ++y, in += info.rowPitch)
+        if (!decode(in, picture.row(y), info.width, context))
             return false;
-        }
-    }
     return true;
 }
 
@@ -120,9 +114,8 @@ bool probeBmp(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
 
 bool loadBmp(Buffer file, const LoadOptions&, Picture& picture) {
     BmpInfo info;
-    if (!parseBmpHeader(file.bytes(), file.size(), info)) {
+    if (!parseBmpHeader(file.bytes(), file.size(), info))
         return false;
-    }
     picture.width = info.width;
     picture.height = info.height;
     picture.bottomUp = !info.topDown;

@@ -14,16 +14,15 @@ class RleDecoder {
 public:
     RleDecoder(std::span<const std::uint8_t> stream, bool fourBits, const BmpPalette& palette,
                Picture& picture)
-        : in_(stream), fourBits_(fourBits), palette_(palette), picture_(picture) {}
+        : m_in(stream), m_fourBits(fourBits), m_palette(palette), m_picture(picture) {}
 
     bool run() {
-        while (pos_ + 2 <= in_.size()) {
-            const std::uint8_t count = in_[pos_], value = in_[pos_ + 1];
-            pos_ += 2;
+        while (m_pos + 2 <= m_in.size()) {
+            const std::uint8_t count = m_in[m_pos], value = m_in[m_pos + 1];
+            m_pos += 2;
             if (count > 0) {
-                if (!repeat(count, value)) {
+                if (!repeat(count, value))
                     return false;
-                }
             } else if (value == kEndOfPicture) {
                 return true;
             } else if (!escape(value)) {
@@ -37,62 +36,57 @@ private:
     // count pixels of one byte: one index, or two alternating 4-bit ones.
     bool repeat(int count, std::uint8_t value) {
         for (int i = 0; i < count; ++i) {
-            const int index = fourBits_ ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value;
-            if (!put(index)) {
+            const int index = m_fourBits ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value;
+            if (!put(index))
                 return false;
-            }
         }
         return true;
     }
 
     bool escape(std::uint8_t code) {
         if (code == kEndOfLine) {
-            x_ = 0;
-            ++y_;
+            m_x = 0;
+            ++m_y;
             return true;
         }
         if (code == kDelta) {
-            if (pos_ + 2 > in_.size()) {
+            if (m_pos + 2 > m_in.size())
                 return false;
-            }
-            x_ += in_[pos_];
-            y_ += in_[pos_ + 1];
-            pos_ += 2;
-            return x_ <= picture_.width && y_ <= picture_.height;
+            m_x += m_in[m_pos];
+            m_y += m_in[m_pos + 1];
+            m_pos += 2;
+            return m_x <= m_picture.width && m_y <= m_picture.height;
         }
         return literal(code);
     }
 
     // count indices stored as they are, padded to a 16-bit boundary.
     bool literal(int count) {
-        const std::size_t bytes = fourBits_ ? (count + 1) / 2 : count;
-        if (pos_ + bytes > in_.size()) {
+        const std::size_t bytes = m_fourBits ? (count + 1) / 2 : count;
+        if (m_pos + bytes > m_in.size())
             return false;
-        }
         for (int i = 0; i < count; ++i) {
-            const std::uint8_t byte = in_[pos_ + (fourBits_ ? i / 2 : i)];
-            if (!put(fourBits_ ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte)) {
+            const std::uint8_t byte = m_in[m_pos + (m_fourBits ? i / 2 : i)];
+            if (!put(m_fourBits ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte))
                 return false;
-            }
         }
-        pos_ += (bytes + 1) & ~std::size_t{1};
+        m_pos += (bytes + 1) & ~std::size_t{1};
         return true;
     }
 
     bool put(int index) {
-        if (x_ >= picture_.width || y_ >= picture_.height) {
+        if (m_x >= m_picture.width || m_y >= m_picture.height)
             return false;
-        }
-        return palette_.put(index, picture_.row(y_) + 3 * x_++);
+        return m_palette.put(index, m_picture.row(m_y) + 3 * m_x++);
     }
 
-    std::span<const std::uint8_t> in_;
-    std::size_t pos_ = 0;
-    bool fourBits_;
-    const BmpPalette& palette_;
-    Picture& picture_;
-    int x_ = 0;
-    int y_ = 0;
+    std::span<const std::uint8_t> m_in;
+    std::size_t m_pos = 0;
+    bool m_fourBits;
+    const BmpPalette& m_palette;
+    Picture& m_picture;
+    int m_x = 0;
+    int m_y = 0;
 };
 
 } // namespace

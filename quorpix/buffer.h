@@ -22,16 +22,16 @@ public:
     Buffer() = default;
     explicit Buffer(std::size_t size); // throws std::bad_alloc when no memory is left
 
-    std::uint8_t* data() const { return data_.get(); }
-    std::size_t size() const { return size_; }
-    std::span<const std::uint8_t> bytes() const { return {data(), size_}; }
+    std::uint8_t* data() const { return m_data.get(); }
+    std::size_t size() const { return m_size; }
+    std::span<const std::uint8_t> bytes() const { return {data(), m_size}; }
 
     // Drops the bytes past size, when fewer arrived than expected.
     void shrink(std::size_t size);
 
 private:
-    std::unique_ptr<std::uint8_t, Unmap> data_;
-    std::size_t size_ = 0;
+    std::unique_ptr<std::uint8_t, Unmap> m_data;
+    std::size_t m_size = 0;
 };
 
 } // namespace quorpix

@@ -28,9 +28,8 @@ inline void writeLe16(std::uint8_t* p, std::uint16_t value) {
 }
 
 inline void writeLe32(std::uint8_t* p, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         p[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
 }
 
 } // namespace quorpix

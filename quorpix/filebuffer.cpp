@@ -18,18 +18,17 @@ constexpr std::size_t kParallelReadBytes = std::size_t{8} << 20;
 
 class Fd {
 public:
-    explicit Fd(int fd) : fd_(fd) {}
+    explicit Fd(int fd) : m_fd(fd) {}
     ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
+    int get() const { return m_fd; }
 
 private:
-    int fd_;
+    int m_fd;
 };
 
 // Fills buffer from the file's bytes at offset until full or end of file; returns the number
@@ -39,15 +38,12 @@ std::int64_t readAt(int fd, std::uint8_t* buffer, std::size_t size, std::uint64_
     while (done < size) {
         const ssize_t got =
             ::pread(fd, buffer + done, size - done, static_cast<off_t>(offset + done));
-        if (got < 0 && errno == EINTR) {
+        if (got < 0 && errno == EINTR)
             continue;
-        }
-        if (got < 0) {
+        if (got < 0)
             return -1;
-        }
-        if (got == 0) {
+        if (got == 0)
             break;
-        }
         done += static_cast<std::size_t>(got);
     }
     return static_cast<std::int64_t>(done);
@@ -56,25 +52,22 @@ std::int64_t readAt(int fd, std::uint8_t* buffer, std::size_t size, std::uint64_
 // Big files are read in two halves at once: most of the time goes into the kernel clearing
 // fresh memory and copying the page cache, which a second core halves.
 std::int64_t readFully(int fd, std::uint8_t* buffer, std::size_t size) {
-    if (size < kParallelReadBytes) {
+    if (size < kParallelReadBytes)
         return readAt(fd, buffer, size, 0);
-    }
     const std::size_t half = size / 2;
     std::int64_t secondHalf = -1;
     std::thread helper([&] { secondHalf = readAt(fd, buffer + half, size - half, half); });
     const std::int64_t firstHalf = readAt(fd, buffer, half, 0);
     helper.join();
-    if (firstHalf < 0 || secondHalf < 0) {
+    if (firstHalf < 0 || secondHalf < 0)
         return -1;
-    }
     // A file that shrank while being read counts only up to its first gap.
     return static_cast<std::size_t>(firstHalf) < half ? firstHalf : firstHalf + secondHalf;
 }
 
 bool fail(std::string* error, const std::string& reason) {
-    if (error) {
+    if (error)
         *error = reason;
-    }
     return false;
 }
 
@@ -83,23 +76,19 @@ bool readStart(const std::string& path, std::uint64_t maxBytes, bool wholeOnly, 
                std::uint64_t& fileSize, std::string* error) {
     // O_NONBLOCK keeps open() from waiting for a writer when the name is a FIFO.
     const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+    struct stat info = {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0)
         return fail(error, std::strerror(errno));
-    }
-    if (!S_ISREG(info.st_mode)) {
+    if (!S_ISREG(info.st_mode))
         return fail(error, "not a regular file");
-    }
     fileSize = static_cast<std::uint64_t>(info.st_size);
-    if (wholeOnly && fileSize > maxBytes) {
+    if (wholeOnly && fileSize > maxBytes)
         return fail(error, "too large to read");
-    }
     const auto wanted = static_cast<std::size_t>(std::min(fileSize, maxBytes));
     out = Buffer(wanted);
     const std::int64_t got = readFully(fd.get(), out.data(), wanted);
-    if (got < 0) {
+    if (got < 0)
         return fail(error, std::strerror(errno));
-    }
     if (static_cast<std::size_t>(got) < wanted) {
         out.shrink(static_cast<std::size_t>(got));
         fileSize = out.size(); // the file shrank while we read it

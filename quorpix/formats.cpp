@@ -57,9 +57,8 @@ template <typename Text> std::string joinFormats(const char* separator, Text tex
     std::string joined;
     for (const Format& format : kFormats) {
         const std::string piece = text(format);
-        if (!piece.empty()) {
+        if (!piece.empty())
             joined += (joined.empty() ? "" : separator) + piece;
-        }
     }
     return joined;
 }
@@ -81,34 +80,29 @@ const Format* writableFormat(int code) {
 
 int writableFormatForName(const std::string& name) {
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || name.find('/', dot) != std::string::npos) {
+    if (dot == std::string::npos || name.find('/', dot) != std::string::npos)
         return 0;
-    }
     std::string wanted = "*" + name.substr(dot);
     std::transform(wanted.begin(), wanted.end(), wanted.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (int code = 1; writableFormat(code); ++code) {
         const std::string patterns = std::string(";") + kFormats[code - 1].pattern + ";";
-        if (patterns.find(";" + wanted + ";") != std::string::npos) {
+        if (patterns.find(";" + wanted + ";") != std::string::npos)
             return code;
-        }
     }
     return 0;
 }
 
 const Format* formatOf(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
-    for (const Format& format : kFormats) {
-        if (format.probe(head, fileSize)) {
+    for (const Format& format : kFormats)
+        if (format.probe(head, fileSize))
             return &format;
-        }
-    }
     return nullptr;
 }
 
 const char* formatDescription(int index) {
-    if (index == 0) {
+    if (index == 0)
         return "All supported pictures";
-    }
     const Format* format = formatByCode(index);
     return format ? format->description : "";
 }

@@ -41,17 +41,13 @@ int readSource(GifFileType* gif, GifByteType* buffer, int size) {
 bool readExtension(GifFileType* gif, int& transparent) {
     int code = 0;
     GifByteType* data = nullptr;
-    if (DGifGetExtension(gif, &code, &data) != GIF_OK) {
+    if (DGifGetExtension(gif, &code, &data) != GIF_OK)
         return false;
-    }
-    if (code == GRAPHICS_EXT_FUNC_CODE && data && data[0] >= 4) {
+    if (code == GRAPHICS_EXT_FUNC_CODE && data && data[0] >= 4)
         transparent = (data[1] & 1) ? data[4] : kNoTransparency;
-    }
-    while (data) {
-        if (DGifGetExtensionNext(gif, &data) != GIF_OK) {
+    while (data)
+        if (DGifGetExtensionNext(gif, &data) != GIF_OK)
             return false;
-        }
-    }
     return true;
 }
 
@@ -60,17 +56,14 @@ bool readExtension(GifFileType* gif, int& transparent) {
 std::vector<int> frameRows(int height, bool interlaced) {
     std::vector<int> rows;
     if (!interlaced) {
-        for (int y = 0; y < height; ++y) {
+        for (int y = 0; y < height; ++y)
             rows.push_back(y);
-        }
         return rows;
     }
     const int starts[] = {0, 4, 2, 1}, steps[] = {8, 8, 4, 2};
-    for (int pass = 0; pass < 4; ++pass) {
-        for (int y = starts[pass]; y < height; y += steps[pass]) {
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = starts[pass]; y < height; y += steps[pass])
             rows.push_back(y);
-        }
-    }
     return rows;
 }
 
@@ -78,9 +71,8 @@ std::vector<int> frameRows(int height, bool interlaced) {
 bool paintRow(const std::vector<GifPixelType>& indices, const ColorMapObject& map, int transparent,
               std::uint8_t* out) {
     for (const GifPixelType index : indices) {
-        if (index >= map.ColorCount) {
+        if (index >= map.ColorCount)
             return false;
-        }
         if (index != transparent) {
             const GifColorType& colour = map.Colors[index];
             out[0] = colour.Blue;
@@ -93,29 +85,25 @@ bool paintRow(const std::vector<GifPixelType>& indices, const ColorMapObject& ma
 }
 
 bool readFrame(GifFileType* gif, int transparent, std::uint64_t fileSize, Picture& picture) {
-    if (DGifGetImageDesc(gif) != GIF_OK) {
+    if (DGifGetImageDesc(gif) != GIF_OK)
         return false;
-    }
     const GifImageDesc& frame = gif->Image;
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     // A frame reaching past the logical screen widens the picture, as most viewers show it.
     const std::int64_t width = std::max<std::int64_t>(gif->SWidth, frame.Left + frame.Width);
     const std::int64_t height = std::max<std::int64_t>(gif->SHeight, frame.Top + frame.Height);
     if (!map || frame.Width <= 0 || frame.Height <= 0 ||
-        !withinBudget(width, height, 3, fileSize, kGifExpansion)) {
+        !withinBudget(width, height, 3, fileSize, kGifExpansion))
         return false;
-    }
     picture.width = static_cast<int>(width);
     picture.height = static_cast<int>(height);
     picture.allocateBgr();
     std::memset(picture.firstRow, 0xFF, static_cast<std::size_t>(picture.pitch) * picture.height);
     std::vector<GifPixelType> indices(static_cast<std::size_t>(frame.Width));
-    for (const int y : frameRows(frame.Height, frame.Interlace)) {
+    for (const int y : frameRows(frame.Height, frame.Interlace))
         if (DGifGetLine(gif, indices.data(), frame.Width) != GIF_OK ||
-            !paintRow(indices, *map, transparent, picture.row(frame.Top + y) + 3 * frame.Left)) {
+            !paintRow(indices, *map, transparent, picture.row(frame.Top + y) + 3 * frame.Left))
             return false;
-        }
-    }
     return true;
 }
 
@@ -131,18 +119,15 @@ bool probeGif(std::span<const std::uint8_t> head, std::uint64_t) {
 bool loadGif(Buffer file, const LoadOptions&, Picture& picture) {
     Source source{file.bytes()};
     const GifHandle gif(DGifOpen(&source, readSource, nullptr));
-    if (!gif) {
+    if (!gif)
         return false;
-    }
     int transparent = kNoTransparency;
     GifRecordType record = UNDEFINED_RECORD_TYPE;
     while (DGifGetRecordType(gif.get(), &record) == GIF_OK) {
-        if (record == IMAGE_DESC_RECORD_TYPE) {
+        if (record == IMAGE_DESC_RECORD_TYPE)
             return readFrame(gif.get(), transparent, file.size(), picture);
-        }
-        if (record != EXTENSION_RECORD_TYPE || !readExtension(gif.get(), transparent)) {
+        if (record != EXTENSION_RECORD_TYPE || !readExtension(gif.get(), transparent))
             return false;
-        }
     }
     return false;
 }

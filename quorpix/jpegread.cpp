@@ -19,23 +19,20 @@ struct JpegHeader {
 
 // Reads the frame header and checks it against our caps before anything is allocated.
 bool readHeader(tjhandle decoder, std::span<const std::uint8_t> data, JpegHeader& header) {
-    if (data.size() < 3 || data[0] != 0xFF || data[1] != 0xD8 || data[2] != 0xFF) {
+    if (data.size() < 3 || data[0] != 0xFF || data[1] != 0xD8 || data[2] != 0xFF)
         return false;
-    }
     int subsampling = 0, colourspace = 0;
     if (tjDecompressHeader3(decoder, data.data(), static_cast<unsigned long>(data.size()),
-                            &header.width, &header.height, &subsampling, &colourspace) != 0) {
+                            &header.width, &header.height, &subsampling, &colourspace) != 0)
         return false;
-    }
     header.ink = colourspace == TJCS_CMYK || colourspace == TJCS_YCCK;
     return withinCaps(header.width, header.height, header.ink ? 4 : 3);
 }
 
 // TurboJPEG's factor of 1 / 2^code, if it offers it.
 bool scalingFactor(int code, tjscalingfactor& factor) {
-    if (code < 0 || code > 3) {
+    if (code < 0 || code > 3)
         return false;
-    }
     int count = 0;
     const tjscalingfactor* factors = tjGetScalingFactors(&count);
     for (int i = 0; factors && i < count; ++i) {
@@ -63,9 +60,8 @@ bool loadJpeg(Buffer file, const LoadOptions& options, Picture& picture) {
     if (!decoder || !readHeader(decoder.get(), file.bytes(), header) ||
         !withinBudget(header.width, header.height, header.ink ? 4 : 3, file.size(),
                       kJpegExpansion) ||
-        !scalingFactor(options.jpegScale, factor)) {
+        !scalingFactor(options.jpegScale, factor))
         return false;
-    }
     const int width = TJSCALED(header.width, factor);
     const int height = TJSCALED(header.height, factor);
     const int orientation = jpegOrientation(file.bytes());
@@ -83,12 +79,10 @@ bool loadJpeg(Buffer file, const LoadOptions& options, Picture& picture) {
     if (tjDecompress2(decoder.get(), file.data(), static_cast<unsigned long>(file.size()),
                       picture.firstRow, picture.width, static_cast<int>(picture.pitch),
                       picture.height, header.ink ? TJPF_CMYK : TJPF_BGR,
-                      TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0) {
+                      TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
         return false;
-    }
-    if (header.ink) {
+    if (header.ink)
         inkToBgr(picture);
-    }
     return true;
 }
 

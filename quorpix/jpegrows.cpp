@@ -29,16 +29,14 @@ struct Decoder {
 
 // Warnings mean damaged data that would decode to grey or garbage rows.
 void onMessage(j_common_ptr info, int level) {
-    if (level < 0) {
+    if (level < 0)
         fail(info);
-    }
 }
 
 void onProgress(j_common_ptr info) {
     const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-    if (decompress->progressive_mode && decompress->input_scan_number > kMaxScans) {
+    if (decompress->progressive_mode && decompress->input_scan_number > kMaxScans)
         fail(info);
-    }
 }
 
 // Hands each row to the sink, CMYK rows turned into B,G,R in place first.

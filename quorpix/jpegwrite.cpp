@@ -29,9 +29,8 @@ struct TjFree {
 
 bool saveJpeg(Picture& picture, const std::string& path, int quality, std::string* error) {
     const TjHandle encoder(tjInitCompress());
-    if (!encoder) {
+    if (!encoder)
         return false;
-    }
     const int subsampling = quality >= kFullChromaQuality ? TJSAMP_444 : TJSAMP_420;
     // Sized for the worst case up front so TurboJPEG never reallocates while encoding.
     unsigned long size = tjBufSize(picture.width, picture.height, subsampling);
@@ -42,9 +41,8 @@ bool saveJpeg(Picture& picture, const std::string& path, int quality, std::strin
     if (!target ||
         tjCompress2(encoder.get(), picture.firstRow, picture.width, static_cast<int>(picture.pitch),
                     picture.height, tjPixelFormat(picture.order), &target, &size, subsampling,
-                    quality, flags) != 0) {
+                    quality, flags) != 0)
         return false;
-    }
     return writeFileAtomically(
         path, [&](std::FILE* file) { return std::fwrite(target, 1, size, file) == size; }, error);
 }

@@ -26,24 +26,24 @@ bool turnsPicture(int orientation) {
 }
 
 TurnedRows::TurnedRows(int storedWidth, int storedHeight, int orientation, Picture& shown)
-    : width_(storedWidth), height_(storedHeight), shown_(shown) {
+    : m_width(storedWidth), m_height(storedHeight), m_shown(shown) {
     const Mapping mapping = kMappings[turnsPicture(orientation) ? orientation : 1];
-    swap_ = mapping.swap;
-    flipX_ = mapping.flipX;
-    flipY_ = mapping.flipY;
-    shown.width = swap_ ? storedHeight : storedWidth;
-    shown.height = swap_ ? storedWidth : storedHeight;
+    m_swap = mapping.swap;
+    m_flipX = mapping.flipX;
+    m_flipY = mapping.flipY;
+    shown.width = m_swap ? storedHeight : storedWidth;
+    shown.height = m_swap ? storedWidth : storedHeight;
     shown.bottomUp = false;
     shown.allocateBgr();
 }
 
 void TurnedRows::place(const std::uint8_t* row, int y) {
-    const int unflippedY = flipY_ ? height_ - 1 - y : y;
-    for (int x = 0; x < width_; ++x) {
-        const int unflippedX = flipX_ ? width_ - 1 - x : x;
-        const int shownX = swap_ ? unflippedY : unflippedX;
-        const int shownY = swap_ ? unflippedX : unflippedY;
-        std::memcpy(shown_.row(shownY) + 3 * shownX, row + 3 * x, 3);
+    const int unflippedY = m_flipY ? m_height - 1 - y : y;
+    for (int x = 0; x < m_width; ++x) {
+        const int unflippedX = m_flipX ? m_width - 1 - x : x;
+        const int shownX = m_swap ? unflippedY : unflippedX;
+        const int shownY = m_swap ? unflippedX : unflippedY;
+        std::memcpy(m_shown.row(shownY) + 3 * shownX, row + 3 * x, 3);
     }
 }
 

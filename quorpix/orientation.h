@@ -17,9 +17,9 @@ public:
     void place(const std::uint8_t* row, int y);
 
 private:
-    int width_, height_;
-    bool swap_, flipX_, flipY_;
-    Picture& shown_;
+    int m_width, m_height;
+    bool m_swap, m_flipX, m_flipY;
+    Picture& m_shown;
 };
 
 } // namespace quorpix

@@ -29,9 +29,8 @@ template <typename Mix> void packRows(Picture& picture, Mix mix) {
 } // namespace
 
 void makeBgr(Picture& picture) {
-    if (picture.order != PixelOrder::Bgr) {
+    if (picture.order != PixelOrder::Bgr)
         packRows(picture, [](std::uint8_t level, std::uint8_t) { return level; });
-    }
 }
 
 void flattenOntoWhite(Picture& picture) {

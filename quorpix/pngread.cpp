@@ -17,9 +17,8 @@ SpngContext openPng(std::span<const std::uint8_t> data, spng_ihdr& header) {
     if (!context || spng_set_image_limits(context.get(), kMaxDimension, kMaxDimension) != 0 ||
         spng_set_chunk_limits(context.get(), kChunkLimit, kChunkLimit) != 0 ||
         spng_set_png_buffer(context.get(), data.data(), data.size()) != 0 ||
-        spng_get_ihdr(context.get(), &header) != 0 || !withinCaps(header.width, header.height, 4)) {
+        spng_get_ihdr(context.get(), &header) != 0 || !withinCaps(header.width, header.height, 4))
         return nullptr;
-    }
     return context;
 }
 
@@ -31,13 +30,11 @@ bool indicesWithinPalette(std::span<const std::uint8_t> data) {
     spng_plte palette{};
     std::size_t size = 0;
     if (!context || spng_get_plte(context.get(), &palette) != 0 ||
-        spng_decoded_image_size(context.get(), SPNG_FMT_PNG, &size) != 0) {
+        spng_decoded_image_size(context.get(), SPNG_FMT_PNG, &size) != 0)
         return false;
-    }
     const Buffer raw(size);
-    if (spng_decode_image(context.get(), raw.data(), size, SPNG_FMT_PNG, 0) != 0) {
+    if (spng_decode_image(context.get(), raw.data(), size, SPNG_FMT_PNG, 0) != 0)
         return false;
-    }
     const int depth = header.bit_depth;
     const std::size_t rowBytes = size / header.height;
     for (std::uint32_t y = 0; y < header.height; ++y) {
@@ -45,9 +42,8 @@ bool indicesWithinPalette(std::span<const std::uint8_t> data) {
         for (std::uint32_t x = 0; x < header.width; ++x) {
             const int shift = 8 - depth * (static_cast<int>(x % (8 / depth)) + 1);
             if ((row[x * depth / 8] >> shift & ((1 << depth) - 1)) >=
-                static_cast<int>(palette.n_entries)) {
+                static_cast<int>(palette.n_entries))
                 return false;
-            }
         }
     }
     return true;
@@ -82,17 +78,15 @@ bool loadPng(Buffer file, const LoadOptions&, Picture& picture) {
         !withinBudget(header.width, header.height, 4, file.size(),
                       expansionFor(kDeflateRatio, storedBits(header), 4)) ||
         spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &size) != 0 ||
-        (header.color_type == SPNG_COLOR_TYPE_INDEXED && !indicesWithinPalette(file.bytes()))) {
+        (header.color_type == SPNG_COLOR_TYPE_INDEXED && !indicesWithinPalette(file.bytes())))
         return false;
-    }
     picture.width = static_cast<int>(header.width);
     picture.height = static_cast<int>(header.height);
     picture.allocate(PixelOrder::Rgbx);
     if (size != static_cast<std::size_t>(picture.pitch) * picture.height ||
         spng_decode_image(context.get(), picture.firstRow, size, SPNG_FMT_RGBA8,
-                          SPNG_DECODE_TRNS) != 0) {
+                          SPNG_DECODE_TRNS) != 0)
         return false;
-    }
     flattenOntoWhite(picture);
     return true;
 }

@@ -32,17 +32,15 @@ bool configure(spng_ctx* context, const Picture& picture, std::FILE* file) {
 // Rows go to the encoder one at a time, so only one row is ever converted to R,G,B.
 bool encodeRows(spng_ctx* context, Picture& picture) {
     if (spng_encode_image(context, nullptr, 0, SPNG_FMT_PNG,
-                          SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE) != 0) {
+                          SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE) != 0)
         return false;
-    }
     std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(picture.width));
     int status = 0;
     for (int y = 0; y < picture.height; ++y) {
         bgrToRgb(picture.shownRow(y), rgb.data(), picture.width);
         status = spng_encode_row(context, rgb.data(), rgb.size());
-        if (status != 0 && status != SPNG_EOI) {
+        if (status != 0 && status != SPNG_EOI)
             return false;
-        }
     }
     return status == SPNG_EOI;
 }

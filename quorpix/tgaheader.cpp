@@ -19,17 +19,15 @@ bool readType(int type, int mapType, int pixelBits, TgaInfo& info) {
     const int kind = info.runLength ? type - 8 : type;
     info.colourMapped = kind == 1;
     info.grey = kind == 3;
-    if (kind < 1 || kind > 3 || mapType > 1 || (info.colourMapped && mapType != 1)) {
+    if (kind < 1 || kind > 3 || mapType > 1 || (info.colourMapped && mapType != 1))
         return false;
-    }
     return kind == 2 ? trueColourBits(pixelBits) : pixelBits == 8;
 }
 
 // Without a map (type 0) the map fields mean nothing, whatever they hold.
 bool readMap(const std::uint8_t* header, TgaInfo& info) {
-    if (header[1] == 0) {
+    if (header[1] == 0)
         return true;
-    }
     info.mapFirst = readLe16(header + 3);
     info.mapLength = readLe16(header + 5);
     info.mapEntryBits = header[7];
@@ -39,9 +37,8 @@ bool readMap(const std::uint8_t* header, TgaInfo& info) {
 } // namespace
 
 bool parseTgaHeader(std::span<const std::uint8_t> head, std::uint64_t fileSize, TgaInfo& info) {
-    if (head.size() < kHeaderSize) {
+    if (head.size() < kHeaderSize)
         return false;
-    }
     const std::uint8_t* header = head.data();
     const int descriptor = header[17];
     info.width = readLe16(header + 12);
@@ -53,9 +50,8 @@ bool parseTgaHeader(std::span<const std::uint8_t> head, std::uint64_t fileSize, 
     // The top two descriptor bits name an interleaving nobody writes: a sign of another format.
     if (!readType(header[2], header[1], info.pixelBits, info) || !readMap(header, info) ||
         (descriptor & 0xC0) != 0 ||
-        !withinBudget(info.width, info.height, 4, fileSize, kTgaExpansion)) {
+        !withinBudget(info.width, info.height, 4, fileSize, kTgaExpansion))
         return false;
-    }
     info.mapOffset = kHeaderSize + header[0];
     const std::uint64_t mapBytes =
         header[1] ? std::uint64_t{(info.mapEntryBits + 7u) / 8} * info.mapLength : 0;

@@ -52,69 +52,63 @@ ColourMap readMap(const TgaInfo& info, const std::uint8_t* file) {
 class PixelStream {
 public:
     PixelStream(const TgaInfo& info, std::span<const std::uint8_t> data, const ColourMap& map)
-        : info_(info), data_(data), map_(map), bytes_((info.pixelBits + 7) / 8) {}
+        : m_info(info), m_data(data), m_map(map), m_bytes((info.pixelBits + 7) / 8) {}
 
     bool next(std::uint8_t* out) {
-        if (!info_.runLength) {
+        if (!m_info.runLength)
             return read(out);
-        }
-        if (left_ == 0 && !startPacket()) {
+        if (m_left == 0 && !startPacket())
             return false;
-        }
-        --left_;
-        if (repeat_ && !fresh_) {
-            std::memcpy(out, pixel_.data(), 4);
+        --m_left;
+        if (m_repeat && !m_fresh) {
+            std::memcpy(out, m_pixel.data(), 4);
             return true;
         }
-        fresh_ = false;
-        if (!read(pixel_.data())) {
+        m_fresh = false;
+        if (!read(m_pixel.data()))
             return false;
-        }
-        std::memcpy(out, pixel_.data(), 4);
+        std::memcpy(out, m_pixel.data(), 4);
         return true;
     }
 
     // Whether the last packet ended with the picture instead of running past it.
-    bool finished() const { return left_ == 0; }
+    bool finished() const { return m_left == 0; }
 
 private:
     bool startPacket() {
-        if (pos_ >= data_.size()) {
+        if (m_pos >= m_data.size())
             return false;
-        }
-        const std::uint8_t header = data_[pos_++];
-        repeat_ = header & 0x80;
-        left_ = (header & 0x7F) + 1;
-        fresh_ = true;
+        const std::uint8_t header = m_data[m_pos++];
+        m_repeat = header & 0x80;
+        m_left = (header & 0x7F) + 1;
+        m_fresh = true;
         return true;
     }
 
     bool read(std::uint8_t* out) {
-        if (pos_ + bytes_ > data_.size()) {
+        if (m_pos + m_bytes > m_data.size())
             return false;
-        }
-        const std::uint8_t* in = &data_[pos_];
-        pos_ += bytes_;
-        if (!info_.colourMapped) {
-            unpack(in, info_.pixelBits, info_.alpha, out);
+        const std::uint8_t* in = &m_data[m_pos];
+        m_pos += m_bytes;
+        if (!m_info.colourMapped) {
+            unpack(in, m_info.pixelBits, m_info.alpha, out);
             return true;
         }
-        if (!map_.present[*in]) {
+        if (!m_map.present[*in])
             return false;
-        }
-        std::memcpy(out, &map_.bgra[4 * *in], 4);
+        std::memcpy(out, &m_map.bgra[4 * *in], 4);
         return true;
     }
 
-    const TgaInfo& info_;
-    std::span<const std::uint8_t> data_;
-    const ColourMap& map_;
-    const std::size_t bytes_;
-    std::size_t pos_ = 0;
-    bool repeat_ = false;
-    bool fresh_ = false;
-    int left_ = 0;
-    std::array<std::uint8_t, 4> pixel_{};
+    const TgaInfo& m_info;
+    std::span<const std::uint8_t> m_data;
+    const ColourMap& m_map;
+    const std::size_t m_bytes;
+    std::size_t m_pos = 0;
+    bool m_repeat = false;
+    bool m_fresh = false;
+    int m_left = 0;
+    std::array<std::uint8_t, 4> m_pixel{};
 };
 
 } // namespace
@@ -126,9 +120,8 @@ bool probeTga(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
 
 bool loadTga(Buffer file, const LoadOptions&, Picture& picture) {
     TgaInfo info;
-    if (!parseTgaHeader(file.bytes(), file.size(), info)) {
+    if (!parseTgaHeader(file.bytes(), file.size(), info))
         return false;
-    }
     picture.width = info.width;
     picture.height = info.height;
     picture.bottomUp = !info.topDown;
@@ -139,11 +132,9 @@ bool loadTga(Buffer file, const LoadOptions&, Picture& picture) {
     // picture's last pixel.
     for (int y = 0; y < info.height; ++y) {
         std::uint8_t* row = picture.row(y);
-        for (int x = 0; x < info.width; ++x) {
-            if (!stream.next(row + 4 * x)) {
+        for (int x = 0; x < info.width; ++x)
+            if (!stream.next(row + 4 * x))
                 return false;
-            }
-        }
         if (info.rightToLeft) {
             std::reverse(reinterpret_cast<std::uint32_t*>(row),
                          reinterpret_cast<std::uint32_t*>(row) + info.width);

@@ -29,15 +29,12 @@ bool saveTga(Picture& picture, const std::string& path, int, std::string* error)
         path,
         [&](std::FILE* file) {
             const auto header = makeHeader(picture);
-            if (std::fwrite(header.data(), 1, header.size(), file) != header.size()) {
+            if (std::fwrite(header.data(), 1, header.size(), file) != header.size())
                 return false;
-            }
             const std::size_t rowBytes = 3 * static_cast<std::size_t>(picture.width);
-            for (int y = picture.height - 1; y >= 0; --y) {
-                if (std::fwrite(picture.shownRow(y), 1, rowBytes, file) != rowBytes) {
+            for (int y = picture.height - 1; y >= 0; --y)
+                if (std::fwrite(picture.shownRow(y), 1, rowBytes, file) != rowBytes)
                     return false;
-                }
-            }
             return true;
         },
         error);

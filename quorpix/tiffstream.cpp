@@ -34,13 +34,11 @@ tmsize_t readBytes(thandle_t handle, void* buffer, tmsize_t size) {
 
 tmsize_t writeBytes(thandle_t handle, void* buffer, tmsize_t size) {
     TiffMemory& memory = memoryOf(handle);
-    if (!memory.input.empty() || size < 0) {
+    if (!memory.input.empty() || size < 0)
         return -1;
-    }
     const std::uint64_t end = memory.position + static_cast<std::uint64_t>(size);
-    if (end > memory.output.size()) {
+    if (end > memory.output.size())
         memory.output.resize(end);
-    }
     std::memcpy(memory.output.data() + memory.position, buffer, static_cast<std::size_t>(size));
     memory.position = end;
     return size;
@@ -53,9 +51,8 @@ toff_t seekTo(thandle_t handle, toff_t offset, int whence) {
                                                     : 0;
     const std::uint64_t target = base + offset;
     // Seeking far past the end would let a hostile file make the writer grow without bound.
-    if (target > kMaxFileBytes) {
+    if (target > kMaxFileBytes)
         return static_cast<toff_t>(-1);
-    }
     memory.position = target;
     return target;
 }
@@ -86,9 +83,8 @@ struct OptionsFree {
 
 TiffHandle openTiffMemory(TiffMemory& memory, const char* mode) {
     const std::unique_ptr<TIFFOpenOptions, OptionsFree> options(TIFFOpenOptionsAlloc());
-    if (!options) {
+    if (!options)
         return nullptr;
-    }
     TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), static_cast<tmsize_t>(kMaxPixelBytes));
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), dropMessage, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), dropMessage, nullptr);

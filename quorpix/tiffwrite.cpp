@@ -26,15 +26,13 @@ bool setFields(TIFF* tiff, const Picture& picture) {
 
 bool encode(Picture& picture, TiffMemory& memory) {
     const TiffHandle tiff = openTiffMemory(memory, "w");
-    if (!tiff || !setFields(tiff.get(), picture)) {
+    if (!tiff || !setFields(tiff.get(), picture))
         return false;
-    }
     std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(picture.width));
     for (int y = 0; y < picture.height; ++y) {
         bgrToRgb(picture.shownRow(y), rgb.data(), picture.width);
-        if (TIFFWriteScanline(tiff.get(), rgb.data(), static_cast<std::uint32_t>(y), 0) != 1) {
+        if (TIFFWriteScanline(tiff.get(), rgb.data(), static_cast<std::uint32_t>(y), 0) != 1)
             return false;
-        }
     }
     return TIFFFlush(tiff.get()) == 1;
 }
@@ -44,9 +42,8 @@ bool encode(Picture& picture, TiffMemory& memory) {
 bool saveTiff(Picture& picture, const std::string& path, int, std::string* error) {
     makeBgr(picture);
     TiffMemory memory;
-    if (!encode(picture, memory)) {
+    if (!encode(picture, memory))
         return false;
-    }
     return writeFileAtomically(
         path,
         [&](std::FILE* file) {

@@ -14,9 +14,8 @@ namespace {
 QuorpixViewerShowFn viewerEntry() {
     static const QuorpixViewerShowFn entry = [] {
         Dl_info self{};
-        if (!dladdr(reinterpret_cast<void*>(&showFullScreen), &self) || !self.dli_fname) {
+        if (!dladdr(reinterpret_cast<void*>(&showFullScreen), &self) || !self.dli_fname)
             return QuorpixViewerShowFn{};
-        }
         const std::string ownPath = self.dli_fname;
         const std::size_t slash = ownPath.rfind('/');
         const std::string folder = slash == std::string::npos ? "." : ownPath.substr(0, slash);
@@ -31,13 +30,11 @@ QuorpixViewerShowFn viewerEntry() {
 
 bool showFullScreen(const std::string& path) {
     Picture picture;
-    if (!loadPicture(path, 0, false, picture, nullptr)) {
+    if (!loadPicture(path, 0, false, picture, nullptr))
         return false;
-    }
     const QuorpixViewerShowFn show = viewerEntry();
-    if (!show) {
+    if (!show)
         return false;
-    }
     makeBgr(picture);
     const QuorpixViewImage image{picture.width, picture.height, picture.downPitch(),
                                  picture.topRow()};

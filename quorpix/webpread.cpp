@@ -25,9 +25,8 @@ bool loadWebp(Buffer file, const LoadOptions&, Picture& picture) {
     WebPBitstreamFeatures features;
     if (!readFeatures(file.bytes(), features) ||
         !withinBudget(features.width, features.height, features.has_alpha ? 4 : 3, file.size(),
-                      kWebpExpansion)) {
+                      kWebpExpansion))
         return false;
-    }
     picture.width = features.width;
     picture.height = features.height;
     picture.allocate(features.has_alpha ? PixelOrder::Bgrx : PixelOrder::Bgr);
@@ -37,12 +36,10 @@ bool loadWebp(Buffer file, const LoadOptions&, Picture& picture) {
         features.has_alpha
             ? WebPDecodeBGRAInto(file.data(), file.size(), picture.firstRow, size, pitch)
             : WebPDecodeBGRInto(file.data(), file.size(), picture.firstRow, size, pitch);
-    if (!decoded) {
+    if (!decoded)
         return false;
-    }
-    if (features.has_alpha) {
+    if (features.has_alpha)
         flattenOntoWhite(picture);
-    }
     return true;
 }
 

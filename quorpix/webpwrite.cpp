@@ -29,9 +29,8 @@ bool saveWebp(Picture& picture, const std::string& path, int quality, std::strin
                                  : WebPEncodeBGR(picture.topRow(), picture.width, picture.height,
                                                  stride, static_cast<float>(quality), &encoded);
     const std::unique_ptr<std::uint8_t, WebpFree> output(encoded);
-    if (size == 0) {
+    if (size == 0)
         return false;
-    }
     return writeFileAtomically(
         path, [&](std::FILE* file) { return std::fwrite(encoded, 1, size, file) == size; }, error);
 }

@@ -3,6 +3,8 @@
 # private headless sway.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Style first: a file out of .clang-format's shape fails the run.
+scripts/format.sh --check
 source scripts/xvfb.sh
 source scripts/sway.sh
 start_private_display

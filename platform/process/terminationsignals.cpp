@@ -24,7 +24,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
         [[maybe_unused]] const ssize_t got = ::read(wakeUp[1], &byte, 1);
         emit requested();
     });
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -42,7 +42,7 @@ std::optional<FixedFileInfo> readVersionRecord(const std::filesystem::path& path
     // Non-blocking, so a FIFO under a library's name cannot hang the window; only regular files
     // are read.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat status {};
+    struct stat status = {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     const auto size = static_cast<std::uint64_t>(status.st_size);

@@ -20,47 +20,42 @@ constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
 mode_t currentUmask() {
     std::ifstream status("/proc/self/status");
     std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) == 0) {
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0)
             return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-        }
-    }
     return 022;
 }
 
 void setError(std::string* error, const std::string& what, int code) {
-    if (error) {
+    if (error)
         *error = what + ": " + std::strerror(code);
-    }
 }
 
 // Removes the temporary file unless the rename has made it the destination.
 class TempFile {
 public:
-    explicit TempFile(std::string name) : name_(std::move(name)) {}
+    explicit TempFile(std::string name) : m_name(std::move(name)) {}
     ~TempFile() {
-        if (!kept_) {
-            ::unlink(name_.c_str());
-        }
+        if (!m_kept)
+            ::unlink(m_name.c_str());
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
-    const std::string& name() const { return name_; }
-    void keep() { kept_ = true; }
+    const std::string& name() const { return m_name; }
+    void keep() { m_kept = true; }
 
 private:
-    std::string name_;
-    bool kept_ = false;
+    std::string m_name;
+    bool m_kept = false;
 };
 
 // The mode the finished file gets. A file being replaced keeps its own, so a private file
 // (a temporary picture made owner-only by its caller) stays private; a new file gets what a
 // plain create would give it.
 mode_t finishedMode(const std::string& path) {
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    struct stat existing = {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
         return existing.st_mode & 0777;
-    }
     return 0666 & ~currentUmask();
 }
 
@@ -107,9 +102,8 @@ bool writeFileAtomically(const std::string& path, const FileFiller& fill, std::s
         return false;
     }
     TempFile temp(std::move(name));
-    if (!fillAndClose(fd, fill, finishedMode(path), path, error)) {
+    if (!fillAndClose(fd, fill, finishedMode(path), path, error))
         return false;
-    }
     if (::rename(temp.name().c_str(), path.c_str()) != 0) {
         setError(error, "cannot replace " + path, errno);
         return false;

@@ -42,9 +42,8 @@ bool knownInfoSize(std::uint32_t size) {
 }
 
 bool readFields(std::span<const std::uint8_t> head, Fields& fields) {
-    if (head.size() < kFileHeaderSize + kCoreHeaderSize) {
+    if (head.size() < kFileHeaderSize + kCoreHeaderSize)
         return false;
-    }
     const std::uint8_t* header = &head[kFileHeaderSize];
     fields.infoSize = readLe32(header);
     if (fields.infoSize == kCoreHeaderSize) {
@@ -54,18 +53,16 @@ bool readFields(std::span<const std::uint8_t> head, Fields& fields) {
         fields.bitsPerPixel = readLe16(header + 10);
         return true;
     }
-    if (!knownInfoSize(fields.infoSize) || kFileHeaderSize + fields.infoSize > head.size()) {
+    if (!knownInfoSize(fields.infoSize) || kFileHeaderSize + fields.infoSize > head.size())
         return false;
-    }
     fields.width = static_cast<std::int32_t>(readLe32(header + 4));
     fields.height = static_cast<std::int32_t>(readLe32(header + 8));
     fields.planes = readLe16(header + 12);
     fields.bitsPerPixel = readLe16(header + 14);
     fields.compression = readLe32(header + 16);
     fields.coloursUsed = readLe32(header + 32);
-    if (fields.infoSize >= kAlphaHeaderSize && fields.infoSize != kOs2HeaderSize) {
+    if (fields.infoSize >= kAlphaHeaderSize && fields.infoSize != kOs2HeaderSize)
         fields.alphaMask = readLe32(header + 52);
-    }
     // OS/2 2.x uses 3 and 4 for Huffman and 24-bit run lengths, which we do not read.
     return fields.infoSize != kOs2HeaderSize || fields.compression < kCompressionBitfields;
 }
@@ -76,13 +73,11 @@ bool usableMasks(const std::array<std::uint32_t, Count>& masks, int bitsPerPixel
     const std::uint64_t room = (std::uint64_t{1} << bitsPerPixel) - 1;
     std::uint32_t seen = 0;
     for (const std::uint32_t mask : masks) {
-        if (mask == 0 || mask > room || (mask & seen) != 0) {
+        if (mask == 0 || mask > room || (mask & seen) != 0)
             return false;
-        }
         const std::uint64_t shifted = mask >> std::countr_zero(mask);
-        if ((shifted & (shifted + 1)) != 0) {
+        if ((shifted & (shifted + 1)) != 0)
             return false;
-        }
         seen |= mask;
     }
     return true;
@@ -91,9 +86,8 @@ bool usableMasks(const std::array<std::uint32_t, Count>& masks, int bitsPerPixel
 // Reads the channel masks (stored red, green, blue) right after the 40-byte header.
 bool readMasks(std::span<const std::uint8_t> head, std::uint64_t pixelOffset, BmpInfo& info) {
     const std::uint64_t at = kFileHeaderSize + kInfoHeaderSize;
-    if (at + 12 > head.size() || at + 12 > pixelOffset) {
+    if (at + 12 > head.size() || at + 12 > pixelOffset)
         return false;
-    }
     info.masks = {readLe32(&head[at + 8]), readLe32(&head[at + 4]), readLe32(&head[at])};
     return true;
 }
@@ -125,18 +119,16 @@ bool chooseUncompressed(int bitsPerPixel, BmpInfo& info) {
 }
 
 bool chooseMasked(int bitsPerPixel, BmpInfo& info) {
-    if ((bitsPerPixel != 16 && bitsPerPixel != 32) || !usableMasks(info.masks, bitsPerPixel)) {
+    if ((bitsPerPixel != 16 && bitsPerPixel != 32) || !usableMasks(info.masks, bitsPerPixel))
         return false;
-    }
-    if (bitsPerPixel == 16) {
+    if (bitsPerPixel == 16)
         info.layout = BmpLayout::Masked16;
-    } else if (info.masks == kBgrxMasks) {
+    else if (info.masks == kBgrxMasks)
         info.layout = BmpLayout::Bgrx32;
-    } else if (info.masks == kRgbxMasks) {
+    else if (info.masks == kRgbxMasks)
         info.layout = BmpLayout::Rgbx32;
-    } else {
+    else
         info.layout = BmpLayout::Masked32;
-    }
     return true;
 }
 
@@ -145,9 +137,8 @@ bool chooseMasked(int bitsPerPixel, BmpInfo& info) {
 void takeAlpha(std::uint32_t alphaMask, int bitsPerPixel, BmpInfo& info) {
     const bool direct = info.layout == BmpLayout::Bgrx32 || info.layout == BmpLayout::Rgbx32;
     if (alphaMask == 0 || bitsPerPixel != 32 || (!direct && info.layout != BmpLayout::Masked32) ||
-        !usableMasks(std::array{info.masks[0], info.masks[1], info.masks[2], alphaMask}, 32)) {
+        !usableMasks(std::array{info.masks[0], info.masks[1], info.masks[2], alphaMask}, 32))
         return;
-    }
     info.layout = BmpLayout::Masked32;
     info.alphaMask = alphaMask;
 }
@@ -179,9 +170,8 @@ bool runLengthCoded(BmpLayout layout) {
 
 // Sets the colour table's place; it must end before the pixels.
 bool placePalette(const Fields& fields, BmpInfo& info) {
-    if (!usesPalette(info.layout)) {
+    if (!usesPalette(info.layout))
         return true;
-    }
     const bool core = fields.infoSize == kCoreHeaderSize;
     info.paletteEntryBytes = core ? 3 : 4;
     info.paletteOffset = kFileHeaderSize + fields.infoSize;
@@ -189,12 +179,10 @@ bool placePalette(const Fields& fields, BmpInfo& info) {
         fields.coloursUsed == 0 ? 1u << fields.bitsPerPixel : fields.coloursUsed;
     // The old OS/2 header has no colour count: writers store as many entries as fit before
     // the pixels.
-    if (core && info.pixelOffset >= info.paletteOffset) {
+    if (core && info.pixelOffset >= info.paletteOffset)
         colours = std::min<std::uint64_t>(colours, (info.pixelOffset - info.paletteOffset) / 3);
-    }
-    if (colours > 256) {
+    if (colours > 256)
         return false;
-    }
     info.paletteSize = static_cast<int>(colours);
     return info.paletteOffset + static_cast<std::uint64_t>(info.paletteEntryBytes) * colours <=
            info.pixelOffset;
@@ -204,16 +192,14 @@ bool placePalette(const Fields& fields, BmpInfo& info) {
 // coded pixels are only known to start inside the file; their decoder checks the rest.
 bool placePixels(const Fields& fields, std::uint64_t fileSize, BmpInfo& info) {
     const std::int64_t rows = fields.height < 0 ? -fields.height : fields.height;
-    if (!withinBudget(fields.width, rows, 3, fileSize, kBmpExpansion)) {
+    if (!withinBudget(fields.width, rows, 3, fileSize, kBmpExpansion))
         return false;
-    }
     info.width = static_cast<int>(fields.width);
     info.height = static_cast<int>(rows);
     info.bitsPerPixel = fields.bitsPerPixel;
     info.topDown = fields.height < 0;
-    if (runLengthCoded(info.layout)) {
+    if (runLengthCoded(info.layout))
         return !info.topDown && info.pixelOffset < fileSize;
-    }
     info.rowPitch = (static_cast<std::uint64_t>(fields.width) * fields.bitsPerPixel + 31) / 32 * 4;
     const std::uint64_t stored = info.rowPitch * static_cast<std::uint64_t>(rows);
     return stored <= kMaxPixelBytes && info.pixelOffset <= fileSize &&
@@ -224,17 +210,14 @@ bool placePixels(const Fields& fields, std::uint64_t fileSize, BmpInfo& info) {
 
 bool parseBmpHeader(std::span<const std::uint8_t> head, std::uint64_t fileSize, BmpInfo& info) {
     Fields fields;
-    if (head.size() < 2 || head[0] != 'B' || head[1] != 'M' || !readFields(head, fields)) {
+    if (head.size() < 2 || head[0] != 'B' || head[1] != 'M' || !readFields(head, fields))
         return false;
-    }
     info.pixelOffset = readLe32(&head[10]);
     if (info.pixelOffset < kFileHeaderSize + fields.infoSize || fields.planes != 1 ||
-        (fields.compression == kCompressionBitfields && !readMasks(head, info.pixelOffset, info))) {
+        (fields.compression == kCompressionBitfields && !readMasks(head, info.pixelOffset, info)))
         return false;
-    }
-    if (!chooseLayout(fields.bitsPerPixel, fields.compression, info)) {
+    if (!chooseLayout(fields.bitsPerPixel, fields.compression, info))
         return false;
-    }
     takeAlpha(fields.alphaMask, fields.bitsPerPixel, info);
     return placePalette(fields, info) && placePixels(fields, fileSize, info);
 }

@@ -53,12 +53,10 @@ bool writeAll(int fd, std::vector<iovec>& pieces) {
     while (next < pieces.size()) {
         const int count = static_cast<int>(std::min<std::size_t>(pieces.size() - next, IOV_MAX));
         ssize_t written = ::writev(fd, &pieces[next], count);
-        if (written < 0 && errno == EINTR) {
+        if (written < 0 && errno == EINTR)
             continue;
-        }
-        if (written <= 0) {
+        if (written <= 0)
             return false;
-        }
         while (next < pieces.size() && static_cast<std::size_t>(written) >= pieces[next].iov_len) {
             written -= static_cast<ssize_t>(pieces[next].iov_len);
             ++next;
@@ -75,9 +73,8 @@ bool writeAll(int fd, std::vector<iovec>& pieces) {
 // at a time: no copy through a stream buffer, a handful of system calls for a 4K grab.
 bool writeRows(std::FILE* file, const BgrImageView& image) {
     const auto headers = makeHeaders(image);
-    if (std::fwrite(headers.data(), headers.size(), 1, file) != 1 || std::fflush(file) != 0) {
+    if (std::fwrite(headers.data(), headers.size(), 1, file) != 1 || std::fflush(file) != 0)
         return false;
-    }
     const std::size_t rowBytes = image.bytesPerPixel * static_cast<std::size_t>(image.width);
     const std::size_t padding = rowPitch(image) - rowBytes;
     // Padding is written as zeros rather than copied, so no stray memory ends up in the file.
@@ -87,9 +84,8 @@ bool writeRows(std::FILE* file, const BgrImageView& image) {
     for (int y = image.height - 1; y >= 0; --y) {
         const std::uint8_t* row = image.topRow + y * image.stride;
         pieces.push_back({const_cast<std::uint8_t*>(row), rowBytes});
-        if (padding) {
+        if (padding)
             pieces.push_back({const_cast<std::uint8_t*>(kZeros), padding});
-        }
     }
     return writeAll(::fileno(file), pieces);
 }

@@ -54,13 +54,11 @@ bool parseCliArguments(const std::vector<std::string>& arguments, CliArguments& 
         } else {
             files.push_back(argument);
         }
-        if (!valid) {
+        if (!valid)
             return false;
-        }
     }
-    if (parsed.help) {
+    if (parsed.help)
         return true;
-    }
     if (files.size() != 2) {
         error = "give one picture to read and one to write";
         return false;

@@ -21,9 +21,8 @@ int fail(const std::string& message, int status) {
 int main(int argc, char** argv) {
     CliArguments arguments;
     std::string error;
-    if (!parseCliArguments({argv + 1, argv + argc}, arguments, error)) {
+    if (!parseCliArguments({argv + 1, argv + argc}, arguments, error))
         return fail(error + " (see --help)", kBadCommandLine);
-    }
     if (arguments.help) {
         std::fputs(kCliUsage, stdout);
         return kConverted;
@@ -38,8 +37,7 @@ int main(int argc, char** argv) {
     const quorpix::Conversion conversion{
         arguments.scale, format, arguments.quality,
         arguments.grey ? quorpix::Colour::Grey : quorpix::Colour::Keep, false};
-    if (!quorpix::convertPicture(arguments.source, arguments.destination, conversion, &error)) {
+    if (!quorpix::convertPicture(arguments.source, arguments.destination, conversion, &error))
         return fail(error, kFailed);
-    }
     return kConverted;
 }

@@ -14,9 +14,8 @@ namespace {
 QImage toImage(const QuorpixViewImage& image) {
     QImage copy(image.width, image.height, QImage::Format_BGR888);
     const std::size_t rowBytes = 3 * static_cast<std::size_t>(image.width);
-    for (int y = 0; y < image.height; ++y) {
+    for (int y = 0; y < image.height; ++y)
         std::memcpy(copy.scanLine(y), image.topRow + y * image.stride, rowBytes);
-    }
     return copy;
 }
 
@@ -25,9 +24,8 @@ QImage toImage(const QuorpixViewImage& image) {
 extern "C" __attribute__((visibility("default"))) int
 quorpix_viewer_show(const QuorpixViewImage* image) {
     // Widgets need the program's application object; a caller without one sees nothing.
-    if (!image || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (!image || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return 0;
-    }
     const QPointer<QWidget> caller = QApplication::activeWindow();
     // A local loop keeps the caller's timers and other events going while the picture shows;
     // modality keeps the caller's windows from taking clicks and keys meanwhile.
@@ -38,8 +36,7 @@ quorpix_viewer_show(const QuorpixViewImage* image) {
     window.activateWindow();
     loop.exec();
     window.hide();
-    if (caller) {
+    if (caller)
         caller->activateWindow();
-    }
     return 1;
 }

@@ -162,8 +162,9 @@ TEST_F(AboutFormTest, NoChosenLineLeavesTheDescription) {
 }
 
 TEST_F(AboutFormTest, LinkButtonsHandTheirAddressToTheDesktopAndClose) {
+    using ButtonOfForm = TMButton* TAboutForm::*;
     const struct {
-        TMButton* TAboutForm::*button;
+        ButtonOfForm button;
         int page;
         const char* link;
     } cases[] = {

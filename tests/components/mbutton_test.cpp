@@ -25,9 +25,10 @@ protected:
         window.resize(200, 150);
         button = new TMButton(&window);
         button->setGeometry(10, 10, 50, 41);
-        QObject::connect(button, &TMButton::OnClick, [this] {
-            clicks.push_back({button->Down(), button->ClickLeft()});
-        });
+        const auto recordClick = [this] {
+            clicks.push_back(Click{button->Down(), button->ClickLeft()});
+        };
+        QObject::connect(button, &TMButton::OnClick, recordClick);
         QObject::connect(button, &TMButton::OnMouseMove, [this] { ++moves; });
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

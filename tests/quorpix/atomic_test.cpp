@@ -87,7 +87,7 @@ TEST(AtomicWrite, FinishedFilesFollowTheUmask) {
     const int converted = toJpeg(dir.file("in.bmp"), dir.file("out.jpg"));
     umask(previous);
     ASSERT_EQ(converted, 1);
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(stat(dir.file("out.jpg").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
@@ -105,7 +105,7 @@ TEST(AtomicWrite, ReplacedFilesKeepTheirMode) {
         const int converted = toBmp(dir.file("in.bmp"), dir.file("out.bmp"));
         umask(previous);
         ASSERT_EQ(converted, 1);
-        struct stat info {};
+        struct stat info = {};
         ASSERT_EQ(stat(dir.file("out.bmp").c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, mode);
     }

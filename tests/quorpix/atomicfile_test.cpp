@@ -16,7 +16,7 @@ TEST(AtomicWrite, FileIsOwnerOnlyWhileItFills) {
     const bool written = quorpix::writeFileAtomically(
         dir.file("out.bmp"),
         [&](std::FILE* file) {
-            struct stat info {};
+            struct stat info = {};
             fstat(fileno(file), &info);
             whileFilling = info.st_mode & 0777;
             return std::fputs("pixels", file) >= 0;

@@ -26,14 +26,12 @@ ProcessResult runConverter(const TempDir& dir, const std::vector<std::string>& a
     const pid_t child = fork();
     if (child == 0) {
         std::vector<char*> argv;
-        for (std::string& argument : command) {
+        for (std::string& argument : command)
             argv.push_back(argument.data());
-        }
         argv.push_back(nullptr);
         if (freopen(outPath.c_str(), "w", stdout) && freopen(errPath.c_str(), "w", stderr) &&
-            chdir(dir.file("").c_str()) == 0) {
+            chdir(dir.file("").c_str()) == 0)
             execv(argv[0], argv.data());
-        }
         _exit(127);
     }
     int status = 0;
@@ -126,9 +124,8 @@ TEST_F(ConvertCli, FailuresSayWhichFileAndWhyOnOneLine) {
         EXPECT_EQ(run.status, failure.status);
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-        for (const std::string& mention : failure.mentions) {
+        for (const std::string& mention : failure.mentions)
             EXPECT_NE(run.err.find(mention), std::string::npos) << run.err;
-        }
         EXPECT_EQ(dir.names(), inputs());
     }
 }

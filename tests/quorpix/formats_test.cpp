@@ -11,9 +11,8 @@ namespace {
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1) {
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
         pieces.push_back(text.substr(start, at - start));
-    }
     pieces.push_back(text.substr(start));
     return pieces;
 }
@@ -66,11 +65,9 @@ TEST(Formats, OutOfRangeIndicesGiveEmptyText) {
 TEST(Formats, AllPicturesPatternIsTheUnionOfTheFormats) {
     const QuorpixModule& q = quorpix();
     std::vector<std::string> each;
-    for (int code = 1; code <= q.count(); ++code) {
-        for (const std::string& pattern : split(q.pattern(code), ';')) {
+    for (int code = 1; code <= q.count(); ++code)
+        for (const std::string& pattern : split(q.pattern(code), ';'))
             each.push_back(pattern);
-        }
-    }
     EXPECT_EQ(split(q.pattern(0), ';'), each);
 }
 

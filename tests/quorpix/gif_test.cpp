@@ -12,11 +12,9 @@ constexpr Rgb kWhite{255, 255, 255};
 
 GifFrame frameAt(int left, int top, int width, int height, int colourCount) {
     GifFrame frame{left, top, width, height, false, {}, -1, {}};
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
             frame.indices.push_back(static_cast<std::uint8_t>((x + 3 * y) % colourCount));
-        }
-    }
     return frame;
 }
 
@@ -27,9 +25,8 @@ TestImage expectedScreen(int width, int height, const GifFrame& frame,
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {
             const int index = frame.indices[y * frame.width + x];
-            if (index != frame.transparent) {
+            if (index != frame.transparent)
                 image.pixels[(frame.top + y) * width + frame.left + x] = colours[index];
-            }
         }
     }
     return image;

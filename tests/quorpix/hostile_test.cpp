@@ -25,18 +25,16 @@ Bytes cut(Bytes file, std::size_t keep) {
 }
 
 void putBe32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         bytes[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-    }
 }
 
 // --- PNG
 
 Bytes rgbPng(int width, int height) {
     PngLayout layout{width, height, PNG_COLOR_TYPE_RGB, 8, false, {}, {}, {}, -1};
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y)
         layout.rows.push_back(Bytes(3 * width, static_cast<std::uint8_t>(y * 9)));
-    }
     return encodePng(layout);
 }
 
@@ -134,9 +132,8 @@ Bytes webpClaimingMaximum() {
 
 Bytes damagedWebp() {
     Bytes file = losslessWebp();
-    for (std::size_t i = 25; i < file.size(); ++i) {
+    for (std::size_t i = 25; i < file.size(); ++i)
         file[i] ^= 0x5A;
-    }
     return file;
 }
 
@@ -157,6 +154,22 @@ Bytes tga(std::uint8_t type, std::uint16_t width, std::uint16_t height, std::uin
     put16(file, 14, height);
     file.insert(file.end(), body.begin(), body.end());
     return file;
+}
+
+Bytes tgaRunPastThePicture() {
+    return tga(10, 2, 2, 24, {0x84, 1, 2, 3});
+}
+
+Bytes tgaRunsEndingEarly() {
+    return tga(10, 4, 4, 24, {0x81, 1, 2, 3});
+}
+
+Bytes tgaIndexOutsideTheMap() {
+    return tga(1, 2, 1, 8, {1, 2, 3, 4, 5, 6, 0, 5}, 2);
+}
+
+Bytes tgaMappedWithoutAMap() {
+    return tga(1, 2, 1, 8, {0, 0});
 }
 
 // --- JPEG
@@ -222,24 +235,12 @@ const Hostile kHostiles[] = {
     {"PNM past the size cap", [] { return text("P6 100000 100000 255\n"); }},
     {"PNM with a negative size", [] { return text("P6 -3 2 255\nabcdefghijklmnopqr"); }},
     {"PNM plain data cut short", [] { return text("P2 3 3 255 1 2 3"); }},
-    {"TGA run past the picture",
-     [] {
-         return tga(10, 2, 2, 24, {0x84, 1, 2, 3});
-     }},
-    {"TGA runs ending early",
-     [] {
-         return tga(10, 4, 4, 24, {0x81, 1, 2, 3});
-     }},
+    {"TGA run past the picture", tgaRunPastThePicture},
+    {"TGA runs ending early", tgaRunsEndingEarly},
     {"TGA pixels cut short", [] { return tga(2, 4, 4, 24, Bytes(40, 7)); }},
-    {"TGA index outside the colour map",
-     [] {
-         return tga(1, 2, 1, 8, {1, 2, 3, 4, 5, 6, 0, 5}, 2);
-     }},
+    {"TGA index outside the colour map", tgaIndexOutsideTheMap},
     {"TGA of zero width", [] { return tga(2, 0, 4, 24, Bytes(48, 7)); }},
-    {"TGA colour-mapped without a map",
-     [] {
-         return tga(1, 2, 1, 8, {0, 0});
-     }},
+    {"TGA colour-mapped without a map", tgaMappedWithoutAMap},
     {"JPEG cut short",
      [] {
          const Bytes file = encodeJpeg(manyColours(64, 64), TJSAMP_420);

@@ -168,11 +168,10 @@ TEST(Convert, WritesTheChosenFormatAtTheChosenScale) {
                 0xFF,
             1);
         TestImage written;
-        if (c.format == QUORPIX_FORMAT_BMP) {
+        if (c.format == QUORPIX_FORMAT_BMP)
             ASSERT_TRUE(readWrittenBmp(out, written));
-        } else {
+        else
             ASSERT_TRUE(decodeJpeg(readBytes(out), written));
-        }
         EXPECT_EQ(written.width, c.width);
         EXPECT_EQ(written.height, c.height);
         // Loose: the quadrants blur at small scales, but a flipped picture is far off.

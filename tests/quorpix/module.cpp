@@ -9,18 +9,16 @@ namespace {
 
 template <typename Fn> Fn entry(void* module, const char* name) {
     void* address = dlsym(module, name);
-    if (!address) {
+    if (!address)
         throw std::runtime_error(std::string("quorpix.so lacks ") + name);
-    }
     return reinterpret_cast<Fn>(address);
 }
 
 QuorpixModule load() {
     const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quorpix.so";
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
+    if (!module)
         throw std::runtime_error(std::string("cannot load ") + path.string() + ": " + dlerror());
-    }
     return {entry<PicCountFn>(module, "_Pic_Count"),
             entry<PicTextFn>(module, "_Pic_Description"),
             entry<PicTextFn>(module, "_Pic_Pattern"),

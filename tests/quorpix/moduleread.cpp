@@ -6,9 +6,8 @@ namespace {
 testing::AssertionResult readConverted(AnyToBmpFn convert, const std::string& path,
                                        TestImage& image, int scale) {
     const std::string out = path + ".out.bmp";
-    if ((convert(path.c_str(), out.c_str(), nullptr, 0, scale) & 0xFF) != 1) {
+    if ((convert(path.c_str(), out.c_str(), nullptr, 0, scale) & 0xFF) != 1)
         return testing::AssertionFailure() << "the module refused " << path;
-    }
     return readWrittenBmp(out, image);
 }
 } // namespace
@@ -29,11 +28,9 @@ testing::AssertionResult readBytesThroughModule(const TempDir& dir, const Bytes&
 }
 
 testing::AssertionResult isGrey(const TestImage& image) {
-    for (const Rgb& pixel : image.pixels) {
-        if (pixel.r != pixel.g || pixel.g != pixel.b) {
+    for (const Rgb& pixel : image.pixels)
+        if (pixel.r != pixel.g || pixel.g != pixel.b)
             return testing::AssertionFailure() << "not grey: " << pixel;
-        }
-    }
     return testing::AssertionSuccess();
 }
 

@@ -46,27 +46,26 @@ const std::uint8_t kPaletteAlphas[] = {0, 128, 255, 40};
 // ones big-endian.
 class RowPacker {
 public:
-    explicit RowPacker(int depth) : depth_(depth) {}
+    explicit RowPacker(int depth) : m_depth(depth) {}
     void add(int sample) {
-        if (depth_ == 16) {
-            row_.push_back(static_cast<std::uint8_t>(sample >> 8));
-            row_.push_back(static_cast<std::uint8_t>(sample));
-        } else if (depth_ == 8) {
-            row_.push_back(static_cast<std::uint8_t>(sample));
+        if (m_depth == 16) {
+            m_row.push_back(static_cast<std::uint8_t>(sample >> 8));
+            m_row.push_back(static_cast<std::uint8_t>(sample));
+        } else if (m_depth == 8) {
+            m_row.push_back(static_cast<std::uint8_t>(sample));
         } else {
-            if (bit_ % 8 == 0) {
-                row_.push_back(0);
-            }
-            row_.back() |= static_cast<std::uint8_t>(sample << (8 - depth_ - bit_ % 8));
-            bit_ += depth_;
+            if (m_bit % 8 == 0)
+                m_row.push_back(0);
+            m_row.back() |= static_cast<std::uint8_t>(sample << (8 - m_depth - m_bit % 8));
+            m_bit += m_depth;
         }
     }
-    Bytes take() { return std::move(row_); }
+    Bytes take() { return std::move(m_row); }
 
 private:
-    int depth_;
-    int bit_ = 0;
-    Bytes row_;
+    int m_depth;
+    int m_bit = 0;
+    Bytes m_row;
 };
 
 // A sample of depth bits for an 8-bit level, with the low bits of 16-bit samples set, which
@@ -117,9 +116,8 @@ PngLayout makeSpec(const PngCase& c, int width, int height, TestImage& expected)
     PngLayout layout{width, height, c.colourType, c.depth, c.interlaced, {}, {}, {}, -1};
     if (c.colourType == PNG_COLOR_TYPE_PALETTE) {
         layout.palette.assign(kPalette, kPalette + std::min(1 << c.depth, 8));
-        if (c.transparency) {
+        if (c.transparency)
             layout.alphas.assign(kPaletteAlphas, kPaletteAlphas + std::min(1 << c.depth, 4));
-        }
     } else if (c.transparency) {
         layout.transparentGrey = 0;
     }
@@ -129,9 +127,8 @@ PngLayout makeSpec(const PngCase& c, int width, int height, TestImage& expected)
         RowPacker row(c.depth);
         for (int x = 0; x < width; ++x) {
             const Pixel pixel = pixelOf(c, x, y, colours);
-            for (const int sample : pixel.samples) {
+            for (const int sample : pixel.samples)
                 row.add(sample);
-            }
             expected.pixels.push_back(pixel.expected);
         }
         layout.rows.push_back(row.take());

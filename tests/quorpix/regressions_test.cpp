@@ -14,9 +14,8 @@ TEST(Regressions, EveryKeptFileIsRefusedCleanly) {
     const QuorpixModule& q = quorpix();
     int replayed = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(QUORPIX_REGRESSIONS)) {
-        if (!entry.is_regular_file()) {
+        if (!entry.is_regular_file())
             continue;
-        }
         const std::string file = entry.path().string();
         SCOPED_TRACE(file);
         TempDir dir;

@@ -46,11 +46,10 @@ TEST_P(RoundTrip, ReadsBackWhatWasWritten) {
         ASSERT_TRUE(readThroughModule(dir.file("out"), written));
         ASSERT_EQ(written.width, image.width);
         ASSERT_EQ(written.height, image.height);
-        if (c.tolerance == 0) {
+        if (c.tolerance == 0)
             EXPECT_EQ(written, image);
-        } else {
+        else
             EXPECT_LT(meanDifference(written, image), c.tolerance);
-        }
     }
 }
 

@@ -15,11 +15,9 @@ std::size_t rowPitch(int width, int bitsPerPixel) {
 
 std::vector<Rgb> paletteOf(const TestImage& image) {
     std::vector<Rgb> palette;
-    for (const Rgb& colour : image.pixels) {
-        if (std::find(palette.begin(), palette.end(), colour) == palette.end()) {
+    for (const Rgb& colour : image.pixels)
+        if (std::find(palette.begin(), palette.end(), colour) == palette.end())
             palette.push_back(colour);
-        }
-    }
     return palette;
 }
 
@@ -56,9 +54,8 @@ void putPixel(std::uint8_t* row, int x, const Rgb& colour, const BmpLayout& layo
         out[2] = colour.r;
         break;
     default:
-        for (int i = 0; i < layout.bitsPerPixel / 8; ++i) {
+        for (int i = 0; i < layout.bitsPerPixel / 8; ++i)
             out[i] = static_cast<std::uint8_t>(packWord(colour, layout) >> (8 * i));
-        }
     }
 }
 
@@ -100,11 +97,9 @@ Bytes encodeBmp(const TestImage& image, const BmpLayout& layout, bool topDown) {
     put16(file, bmpfield::kBitsPerPixel, static_cast<std::uint16_t>(layout.bitsPerPixel));
     put32(file, bmpfield::kCompression, layout.compression);
     put32(file, bmpfield::kColoursUsed, static_cast<std::uint32_t>(palette.size()));
-    if (layout.compression == 3) {
-        for (int c = 0; c < 3; ++c) {
+    if (layout.compression == 3)
+        for (int c = 0; c < 3; ++c)
             put32(file, bmpfield::kMasks + 4 * c, layout.masks[c]);
-        }
-    }
     for (std::size_t i = 0; i < palette.size(); ++i) {
         file[paletteAt + 4 * i] = palette[i].b;
         file[paletteAt + 4 * i + 1] = palette[i].g;
@@ -113,17 +108,15 @@ Bytes encodeBmp(const TestImage& image, const BmpLayout& layout, bool topDown) {
     for (int row = 0; row < image.height; ++row) {
         const int y = topDown ? row : image.height - 1 - row;
         std::uint8_t* out = &file[pixelsAt + pitch * row];
-        for (int x = 0; x < image.width; ++x) {
+        for (int x = 0; x < image.width; ++x)
             putPixel(out, x, image.at(x, y), layout, palette);
-        }
     }
     return file;
 }
 
 testing::AssertionResult readWrittenBmp(const Bytes& file, TestImage& image) {
-    if (file.size() < 54 || file[0] != 'B' || file[1] != 'M') {
+    if (file.size() < 54 || file[0] != 'B' || file[1] != 'M')
         return testing::AssertionFailure() << "not a BMP (" << file.size() << " bytes)";
-    }
     const auto width = static_cast<int>(get32(file, bmpfield::kWidth));
     const auto height = static_cast<int>(get32(file, bmpfield::kHeight));
     const int bits = static_cast<int>(get32(file, bmpfield::kBitsPerPixel) & 0xFFFF);
@@ -131,9 +124,8 @@ testing::AssertionResult readWrittenBmp(const Bytes& file, TestImage& image) {
     if (get32(file, bmpfield::kInfoSize) != 40 || get32(file, bmpfield::kPixelOffset) != 54 ||
         (bits != 24 && bits != 32) || get32(file, bmpfield::kCompression) != 0 || width <= 0 ||
         height <= 0 || file.size() != 54 + pitch * height || get32(file, 2) != file.size() ||
-        get32(file, 34) != pitch * height) {
+        get32(file, 34) != pitch * height)
         return testing::AssertionFailure() << "headers are not those of a bottom-up BMP";
-    }
     image = TestImage{width, height, std::vector<Rgb>(static_cast<std::size_t>(width) * height)};
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* in = file.data() + 54 + pitch * row;
@@ -141,17 +133,14 @@ testing::AssertionResult readWrittenBmp(const Bytes& file, TestImage& image) {
             image.pixels[static_cast<std::size_t>(height - 1 - row) * width + x] = {in[2], in[1],
                                                                                     in[0]};
         }
-        if (std::any_of(in, file.data() + 54 + pitch * (row + 1),
-                        [](std::uint8_t b) { return b; })) {
+        if (std::any_of(in, file.data() + 54 + pitch * (row + 1), [](std::uint8_t b) { return b; }))
             return testing::AssertionFailure() << "row " << row << " has non-zero padding";
-        }
     }
     return testing::AssertionSuccess();
 }
 
 testing::AssertionResult readWrittenBmp(const std::string& path, TestImage& image) {
-    if (!exists(path)) {
+    if (!exists(path))
         return testing::AssertionFailure() << path << " was not written";
-    }
     return readWrittenBmp(readBytes(path), image);
 }

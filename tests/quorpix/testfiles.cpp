@@ -8,26 +8,24 @@
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorpix-test.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a test folder");
-    }
-    path_ = pattern;
+    m_path = pattern;
 }
 
 TempDir::~TempDir() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(m_path, ignored);
 }
 
 std::string TempDir::file(const std::string& name) const {
-    return path_ + "/" + name;
+    return m_path + "/" + name;
 }
 
 std::set<std::string> TempDir::names() const {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(m_path))
         names.insert(entry.path().filename().string());
-    }
     return names;
 }
 
@@ -35,9 +33,8 @@ void writeBytes(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
+    if (!out)
         throw std::runtime_error("cannot write " + path);
-    }
 }
 
 Bytes readBytes(const std::string& path) {

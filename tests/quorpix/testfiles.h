@@ -23,7 +23,7 @@ public:
     std::set<std::string> names() const;
 
 private:
-    std::string path_;
+    std::string m_path;
 };
 
 void writeBytes(const std::string& path, const Bytes& bytes);

@@ -14,32 +14,27 @@ int append(GifFileType* gif, const GifByteType* data, int length) {
 // A colour map the size of the colours rounded up to a power of two, as GIF needs.
 ColorMapObject* makeMap(const std::vector<Rgb>& colours) {
     int size = 2;
-    while (size < static_cast<int>(colours.size())) {
+    while (size < static_cast<int>(colours.size()))
         size *= 2;
-    }
     std::vector<GifColorType> entries(size);
-    for (std::size_t i = 0; i < colours.size(); ++i) {
+    for (std::size_t i = 0; i < colours.size(); ++i)
         entries[i] = {colours[i].r, colours[i].g, colours[i].b};
-    }
     return GifMakeMapObject(size, entries.data());
 }
 
 void check(int status) {
-    if (status != GIF_OK) {
+    if (status != GIF_OK)
         throw std::runtime_error("cannot make the test GIF");
-    }
 }
 
 // The rows of a frame in the order an interlaced GIF stores them.
 std::vector<int> storedRows(const GifFrame& frame) {
     std::vector<int> rows;
     const int starts[] = {0, 4, 2, 1}, steps[] = {8, 8, 4, 2};
-    for (int pass = 0; pass < (frame.interlaced ? 4 : 1); ++pass) {
+    for (int pass = 0; pass < (frame.interlaced ? 4 : 1); ++pass)
         for (int y = frame.interlaced ? starts[pass] : 0; y < frame.height;
-             y += frame.interlaced ? steps[pass] : 1) {
+             y += frame.interlaced ? steps[pass] : 1)
             rows.push_back(y);
-        }
-    }
     return rows;
 }
 
@@ -73,9 +68,8 @@ Bytes encodeGif(int width, int height, const std::vector<Rgb>& colours,
     ColorMapObject* global = makeMap(colours);
     check(EGifPutScreenDesc(gif, width, height, 8, 0, global));
     GifFreeMapObject(global);
-    for (const GifFrame& frame : frames) {
+    for (const GifFrame& frame : frames)
         putFrame(gif, frame);
-    }
     check(EGifCloseFile(gif, &error));
     return out;
 }

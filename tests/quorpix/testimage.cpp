@@ -6,11 +6,9 @@ namespace {
 
 template <typename Colour> TestImage generate(int width, int height, Colour colour) {
     TestImage image{width, height, {}};
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
             image.pixels.push_back(colour(x, y));
-        }
-    }
     return image;
 }
 
@@ -52,9 +50,8 @@ TestImage quadrants(int width, int height) {
     return generate(width, height, [width, height](int x, int y) {
         const bool right = 2 * x >= width;
         const bool bottom = 2 * y >= height;
-        if (bottom) {
+        if (bottom)
             return right ? Rgb{230, 220, 40} : Rgb{30, 40, 210};
-        }
         return right ? Rgb{30, 200, 40} : Rgb{220, 30, 30};
     });
 }

@@ -23,9 +23,8 @@ Bytes encodePng(const PngLayout& layout) {
     png_set_IHDR(png, info, layout.width, layout.height, layout.bitDepth, layout.colourType,
                  layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!layout.palette.empty()) {
+    if (!layout.palette.empty())
         png_set_PLTE(png, info, layout.palette.data(), static_cast<int>(layout.palette.size()));
-    }
     png_color_16 grey{};
     grey.gray = static_cast<png_uint_16>(layout.transparentGrey);
     if (!layout.alphas.empty() || layout.transparentGrey >= 0) {
@@ -34,9 +33,8 @@ Bytes encodePng(const PngLayout& layout) {
                      layout.transparentGrey >= 0 ? &grey : nullptr);
     }
     std::vector<png_bytep> rows;
-    for (const Bytes& row : layout.rows) {
+    for (const Bytes& row : layout.rows)
         rows.push_back(const_cast<png_bytep>(row.data()));
-    }
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);

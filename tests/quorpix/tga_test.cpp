@@ -69,9 +69,8 @@ Bytes storedPixel(const TgaCase& c, int x, int y, Rgb& expected) {
     const bool usesAlpha = c.bits == 32 && (c.descriptor & 0x0F) == 8;
     expected = usesAlpha ? onWhite(colour, alpha) : colour;
     Bytes bytes = {colour.b, colour.g, colour.r};
-    if (c.bits == 32) {
+    if (c.bits == 32)
         bytes.push_back(alpha);
-    }
     return bytes;
 }
 
@@ -83,17 +82,15 @@ Bytes encodeRuns(const std::vector<Bytes>& pixels) {
     const auto flushRaw = [&] {
         if (!raw.empty()) {
             out.push_back(static_cast<std::uint8_t>(raw.size() - 1));
-            for (const Bytes& pixel : raw) {
+            for (const Bytes& pixel : raw)
                 out.insert(out.end(), pixel.begin(), pixel.end());
-            }
             raw.clear();
         }
     };
     for (std::size_t i = 0; i < pixels.size();) {
         std::size_t same = 1;
-        while (i + same < pixels.size() && same < 128 && pixels[i + same] == pixels[i]) {
+        while (i + same < pixels.size() && same < 128 && pixels[i + same] == pixels[i])
             ++same;
-        }
         if (same < 2) {
             raw.push_back(pixels[i++]);
             continue;
@@ -128,9 +125,8 @@ Bytes makeTga(const TgaCase& c, TestImage& expected) {
                   static_cast<std::uint8_t>(c.bits),
                   static_cast<std::uint8_t>(c.descriptor)};
     file.insert(file.end(), {'i', 'd', '!'});
-    for (std::size_t i = 0; mapped && i < kMap.size(); ++i) {
+    for (std::size_t i = 0; mapped && i < kMap.size(); ++i)
         file.insert(file.end(), {kMap[i].b, kMap[i].g, kMap[i].r});
-    }
     expected = TestImage{kWidth, kHeight, std::vector<Rgb>(kWidth * kHeight)};
     std::vector<Bytes> pixels;
     for (int row = 0; row < kHeight; ++row) {
@@ -142,9 +138,8 @@ Bytes makeTga(const TgaCase& c, TestImage& expected) {
     }
     const Bytes data = c.type > 8 ? encodeRuns(pixels) : [&] {
         Bytes plain;
-        for (const Bytes& pixel : pixels) {
+        for (const Bytes& pixel : pixels)
             plain.insert(plain.end(), pixel.begin(), pixel.end());
-        }
         return plain;
     }();
     file.insert(file.end(), data.begin(), data.end());
@@ -172,9 +167,8 @@ TEST(TgaRead, MapFieldsWithoutAMapAreIgnored) {
     TempDir dir;
     TestImage expected;
     Bytes file = makeTga(kCases[0], expected);
-    for (const std::size_t field : {3, 4, 5, 6, 7}) {
+    for (const std::size_t field : {3, 4, 5, 6, 7})
         file[field] = 0xE7;
-    }
     TestImage read;
     ASSERT_TRUE(readBytesThroughModule(dir, file, read));
     EXPECT_EQ(read, expected);

@@ -48,9 +48,8 @@ std::vector<int> samplesOf(const TiffCase& c, const Rgb& colour, int alpha, int 
     }
     expected = c.samples == 4 ? onWhite(colour, alpha) : colour;
     std::vector<int> samples{colour.r * scale, colour.g * scale, colour.b * scale};
-    if (c.samples == 4) {
+    if (c.samples == 4)
         samples.push_back(alpha);
-    }
     return samples;
 }
 
@@ -96,9 +95,8 @@ std::vector<Bytes> makeRows(const TiffCase& c, TestImage& expected) {
             for (const int sample : samplesOf(c, colours.at(x, y), (x * 40 + y * 60) % 256, x,
                                               expected.pixels[y * kWidth + x])) {
                 bytes.push_back(static_cast<std::uint8_t>(sample));
-                if (c.bits == 16) {
+                if (c.bits == 16)
                     bytes.push_back(static_cast<std::uint8_t>(sample >> 8)); // native: little
-                }
             }
         }
         rows.push_back(bytes);
@@ -132,13 +130,11 @@ TEST_P(TiffRead, GivesEveryPixel) {
     TIFF* tiff = TIFFOpen(dir.file("in.tif").c_str(), "w");
     ASSERT_TRUE(tiff);
     setFields(tiff, c);
-    if (c.tiled) {
+    if (c.tiled)
         writeTiles(tiff, rows, rows[0].size() / kWidth);
-    } else {
-        for (int y = 0; y < kHeight; ++y) {
+    else
+        for (int y = 0; y < kHeight; ++y)
             TIFFWriteScanline(tiff, const_cast<std::uint8_t*>(rows[y].data()), y, 0);
-        }
-    }
     TIFFClose(tiff);
     TestImage read;
     ASSERT_TRUE(readThroughModule(dir.file("in.tif"), read));

@@ -16,11 +16,9 @@
 namespace {
 
 QWidget* openViewer() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == "quorpixViewer" && widget->isVisible()) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "quorpixViewer" && widget->isVisible())
             return widget;
-        }
-    }
     return nullptr;
 }
 
@@ -42,9 +40,8 @@ int showAndClose(const std::string& path, const std::function<void(QWidget*)>& c
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         QWidget* viewer = openViewer();
-        if (!viewer || ticks < 3) {
+        if (!viewer || ticks < 3)
             return;
-        }
         watcher.stop();
         seen = {true, viewer->isFullScreen(), viewer->grab().toImage(), ticks};
         close(viewer);
@@ -131,13 +128,12 @@ TEST(Viewer, UnreadableFilesShowNothing) {
     Bytes cut = encodeBmp(manyColours(8, 8), kBgr24, false);
     cut.resize(60);
     writeBytes(dir.file("cut.bmp"), cut);
+    const auto closeViewer = [](QWidget* viewer) { viewer->close(); };
     for (const std::string& path :
          {dir.file("missing.bmp"), dir.file("notes.txt"), dir.file("cut.bmp"), dir.file("")}) {
         SCOPED_TRACE(path);
         Seen seen;
-        EXPECT_EQ(showAndClose(
-                      path, [](QWidget* viewer) { viewer->close(); }, seen),
-                  0);
+        EXPECT_EQ(showAndClose(path, closeViewer, seen), 0);
         EXPECT_FALSE(seen.window);
     }
     EXPECT_EQ(quorpix().show(nullptr, 0), 0);

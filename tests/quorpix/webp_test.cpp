@@ -39,9 +39,8 @@ TEST(WebpRead, LosslessTransparencyLiesOnWhite) {
 TEST(WebpRead, LossyIsClose) {
     const TestImage image = quadrants(40, 24);
     std::vector<std::uint8_t> rgba;
-    for (const Rgb& colour : image.pixels) {
+    for (const Rgb& colour : image.pixels)
         rgba.insert(rgba.end(), {colour.r, colour.g, colour.b, 255});
-    }
     TempDir dir;
     TestImage read;
     ASSERT_TRUE(readBytesThroughModule(dir, encodeWebp(rgba, 40, 24, false), read));

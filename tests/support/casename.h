@@ -9,8 +9,7 @@
 // test name may hold.
 template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& info) {
     std::string name = info.param.name;
-    for (char& c : name) {
+    for (char& c : name)
         c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
     return name;
 }

@@ -31,12 +31,11 @@ QMap<QString, QString> readSettingsFileAt(const QString& path) {
     file.open(QIODevice::ReadOnly);
     QMap<QString, QString> values;
     bool inSection = false;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
         if (line.startsWith(u'['))
             inSection = line == QLatin1String("[CStash]");
         else if (inSection && line.contains(u'='))
             values.insert(line.section(u'=', 0, 0), line.section(u'=', 1));
-    }
     return values;
 }
 

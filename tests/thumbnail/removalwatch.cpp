@@ -17,7 +17,7 @@ void noteRemoval(const char* path) {
     const QByteArray name(path);
     if (watchedFolder.isEmpty() || !name.startsWith(watchedFolder))
         return;
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(path, &info) == 0)
         removals.push_back({QFile::decodeName(name), info.st_mode & 0777});
 }
