@@ -31,16 +31,16 @@ extern "C" {
 #define QUORPIX_PHOTO_CD_384X256 1
 #define QUORPIX_PHOTO_CD_768X512 2
 
-// JPEG scale codes: a JPEG is decoded at 1/1, 1/2, 1/4 or 1/8 of its size.
+// JPEG scale codes: a JPEG is decoded at 1 / 2^code of its size.
 #define QUORPIX_JPEG_SCALE_FULL 0
 #define QUORPIX_JPEG_SCALE_HALF 1
 #define QUORPIX_JPEG_SCALE_QUARTER 2
 #define QUORPIX_JPEG_SCALE_EIGHTH 3
 
-// Results: 0 is failure. A result is a C boolean in a 32-bit register, and its two readings
-// are both in use: the thumbnail and the grab writer read the low byte only, as callers of the
-// original module had to (it left the upper bytes undefined); the graphics dialog reads the
-// whole value. quorpix returns exactly 0 or 1, so the two agree on every result it gives.
+// Results: 0 is failure. Two readings are in use, each its callers' own contract: the
+// thumbnail and the grab writer take a result as a boolean byte and read its low byte; the
+// graphics dialog takes any nonzero value as success. quorpix returns exactly 0 or 1, on which
+// both agree; they part only for a module that sets upper bytes (256 fails the first).
 static inline int quorpixLowByteSucceeded(int result) {
     return (result & 0xff) != 0;
 }
