@@ -1,6 +1,6 @@
 // Reading BMP files into images; the 24-bit files quorpix writes take a fast path, since Qt's
-// own reader converts them pixel by pixel. The headers are read by quorpix's own BMP reader, so
-// the thumbnail takes a file exactly when quorpix would.
+// own reader converts them pixel by pixel. The fast path judges headers with quorpix's own BMP
+// reader, so it takes a 24-bit file exactly when quorpix would; Qt's reader gets the rest.
 #pragma once
 
 #include <QByteArray>

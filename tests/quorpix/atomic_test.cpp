@@ -36,6 +36,23 @@ TEST(AtomicWrite, BadSourceLeavesTheOldDestination) {
     EXPECT_EQ(dir.names(), (std::set<std::string>{"bad.bmp", "out.bmp", "out.jpg"}));
 }
 
+// The disk fills up while the converted file is written: the earlier file stays whole and no
+// partial file is left, for the BMP a thumbnail reads and the JPEG a grab becomes alike.
+TEST(AtomicWrite, DiskFillingMidwayLeavesTheOldDestination) {
+    TempDir dir;
+    writeBytes(dir.file("in.bmp"), encodeBmp(manyColours(300, 200), kBgr24, false));
+    writeBytes(dir.file("out.bmp"), kOldContent);
+    writeBytes(dir.file("out.jpg"), kOldContent);
+    {
+        const FileSizeLimit fullDisk(1024); // past the headers, short of the pixels
+        EXPECT_EQ(toBmp(dir.file("in.bmp"), dir.file("out.bmp")), 0);
+        EXPECT_EQ(toJpeg(dir.file("in.bmp"), dir.file("out.jpg")), 0);
+    }
+    EXPECT_EQ(readBytes(dir.file("out.bmp")), kOldContent);
+    EXPECT_EQ(readBytes(dir.file("out.jpg")), kOldContent);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"in.bmp", "out.bmp", "out.jpg"}));
+}
+
 TEST(AtomicWrite, GoodSourceReplacesTheDestination) {
     TempDir dir;
     const TestImage image = manyColours(6, 6);

@@ -80,4 +80,23 @@ TEST(WriteBmp, ReportsWhyTheFileCannotBeMade) {
     EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
 }
 
+// The grab's own BMP on a disk that fills up midway through its rows: refused with the
+// reason, the earlier grab of that name whole, no partial file beside it.
+TEST(WriteBmp, DiskFillingMidwayKeepsTheEarlierFile) {
+    TempDir dir;
+    const Bytes earlier = {'e', 'a', 'r', 'l', 'i', 'e', 'r'};
+    writeBytes(dir.file("grab.bmp"), earlier);
+    const Memory memory = layOut(manyColours(300, 200), Rows::Padded, 4);
+    std::string error;
+    bool written = true;
+    {
+        const FileSizeLimit fullDisk(64 * 1024);
+        written = quorpix::writeBmp(dir.file("grab.bmp"), memory.view, &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
+    EXPECT_EQ(readBytes(dir.file("grab.bmp")), earlier);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"grab.bmp"});
+}
+
 } // namespace

@@ -1,9 +1,11 @@
 // Files and folders for the module tests.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -24,6 +26,21 @@ public:
 
 private:
     std::string m_path;
+};
+
+// A disk that fills up, for this process and while this lives: no file it writes grows past
+// `bytes`, the write that would pass that fails midway (EFBIG where a full disk says ENOSPC),
+// and the signal that would stop the process meanwhile is ignored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved = {};
+    void (*m_savedHandler)(int);
 };
 
 void writeBytes(const std::string& path, const Bytes& bytes);
