@@ -49,7 +49,8 @@ ScreenPng savedScreen(const QString& folder, int width, int height, int round) {
     screen.setPixel(0, 0, qRgb(round, 0, 0));
     screen.save(file, "PNG");
     QFile in(file);
-    in.open(QIODevice::ReadOnly);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file));
     return {file, in.readAll()};
 }
 

@@ -17,7 +17,8 @@
 namespace {
 double cpuSeconds() {
     QFile stat(QStringLiteral("/proc/self/stat"));
-    stat.open(QIODevice::ReadOnly);
+    if (!stat.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/stat");
     const QByteArray line = stat.readAll();
     // Fields after the command name, which ends with the last ')'; utime and stime are 14, 15.
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');

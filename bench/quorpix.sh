@@ -5,6 +5,11 @@
 #   QUORPIX_BENCH_RUNS  timed runs of each command (default 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if ! command -v hyperfine >/dev/null; then
+    echo "quorpix.sh skipped: hyperfine, which times the commands, is not in" \
+        "$(. /etc/os-release && echo "$PRETTY_NAME")"
+    exit 0
+fi
 bin=$(pwd)/build/program
 runs=${QUORPIX_BENCH_RUNS:-20}
 work=$(mktemp -d)

@@ -22,7 +22,8 @@ double showInThumbnail(TThumbnail& thumb, const QString& file) {
 
 double turboJpegHalf(const QString& file) {
     QFile in(file);
-    in.open(QIODevice::ReadOnly);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file));
     const auto start = Clock::now();
     const QByteArray jpeg = in.readAll();
     tjhandle decoder = tjInitDecompress();

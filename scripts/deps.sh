@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Clipstash needs (Debian 12 bookworm and 13 trixie alike).
+# Installs the Debian packages Clipstash needs (Debian 12 bookworm, 13 trixie and testing alike).
 #   scripts/deps.sh run    what building and running the program need (`make run`)
 #   scripts/deps.sh test   that, and the test, fuzzing, benchmark and packaging tools (`make test`)
+#   scripts/deps.sh desktops  the desktops the desktop tests start (KWin, Klipper, GNOME Shell)
 # Names are the releases' own unversioned ones; where a package is versioned by release (the
 # clang runtime), the unversioned package that depends on the release's default is named.
+# "a|b": the first of these the release has. "name?": left out, and said so, where the release
+# lacks it; what uses it says it is skipped.
 set -euo pipefail
 
 run_packages=(
@@ -26,31 +29,44 @@ test_packages=(
     libgtest-dev libbenchmark-dev
     # a private X server, a second clipboard client, clicks and test pictures
     xvfb xauth xclip xdotool imagemagick
-    # a tray host on the private X server, for the tray icon's tests
-    trayer
+    # a tray host on the private X server, for the tray icon's tests (testing has no trayer)
+    "trayer|stalonetray"
     # a private headless Wayland compositor, wl-copy and wl-paste as the other program
     sway wl-clipboard foot
     # quorpix under the sanitizers and its fuzz targets; the formatting check
     clang libclang-rt-dev clang-format
     # the tools the benchmarks compare with (libpng for the test helpers' PNG encoder too)
-    libpng-dev libjpeg-turbo-progs libvips-tools hyperfine time
+    libpng-dev libjpeg-turbo-progs libvips-tools "hyperfine?" time
     # the Debian package and the checks of the installed launcher and metainfo
     dpkg-dev file binutils desktop-file-utils appstream
+)
+
+desktop_packages=(
+    # KDE Plasma's compositor and its clipboard manager Klipper (in the clipboard applet that
+    # plasma-workspace ships); GNOME Shell; Xwayland for both; a session bus of their own
+    kwin-wayland plasma-workspace gnome-shell xwayland dbus-daemon dbus-user-session
 )
 
 case "${1:-}" in
 run) packages=("${run_packages[@]}") ;;
 test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+desktops) packages=("${desktop_packages[@]}") ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|desktops" >&2
     exit 2
     ;;
 esac
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+available() { apt-cache policy "$1" 2>/dev/null | grep -q 'Candidate: [^(]'; }
+
 missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
+for entry in "${packages[@]}"; do
+    alternatives=()
+    IFS='|' read -r -a alternatives <<<"${entry%\?}"
+    satisfied=0
+    for package in "${alternatives[@]}"; do installed "$package" && satisfied=1; done
+    [ "$satisfied" -eq 1 ] || missing+=("$entry")
 done
 if [ ${#missing[@]} -eq 0 ]; then
     echo "All packages for '$1' are installed."
@@ -59,6 +75,26 @@ fi
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing for '$1': ${missing[*]}"
 $sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+release=$(. /etc/os-release && echo "${PRETTY_NAME:-this release}")
+chosen=()
+for entry in "${missing[@]}"; do
+    IFS='|' read -r -a alternatives <<<"${entry%\?}"
+    pick=""
+    for package in "${alternatives[@]}"; do
+        if available "$package"; then
+            pick=$package
+            break
+        fi
+    done
+    if [ -n "$pick" ]; then
+        chosen+=("$pick")
+    elif [ "$entry" != "${entry%\?}" ]; then
+        echo "Not in $release, left out: ${entry%\?}"
+    else
+        echo "No package of '$entry' in $release" >&2
+        exit 1
+    fi
+done
+echo "Installing for '$1': ${chosen[*]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${chosen[@]}"

@@ -37,6 +37,13 @@ protected:
         if (m_sink)
             m_sink(std::move(picture));
     }
+    // A content a clipboard manager marked as its own copy: told, never fetched.
+    void deliverManagersCopy(quint64 content) {
+        FetchedPicture copy;
+        copy.content = content;
+        copy.markedAsManagersCopy = true;
+        deliver(std::move(copy));
+    }
 
 private:
     PictureSink m_sink;

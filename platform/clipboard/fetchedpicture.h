@@ -9,8 +9,9 @@ struct FetchedPicture {
     // Which clipboard content it came from: back-ends number contents as they appear, so two
     // numbers one apart mean nothing else was on the clipboard between them.
     quint64 content = 0;
-    // When that content appeared, in clipboardClockMs().
-    qint64 arrivedAtMs = 0;
+    // The content is a clipboard manager's own copy, marked so by its offered types: it is
+    // never fetched, and carries no picture.
+    bool markedAsManagersCopy = false;
     QByteArray type; // the offered type the bytes are in
     QByteArray bytes;
     QImage image; // an in-process clipboard hands over the picture itself instead of bytes
@@ -22,8 +23,8 @@ struct FetchedPicture {
 // An owner that sends nothing more for this long costs its picture; the next one comes as usual.
 inline constexpr qint64 kFetchStallLimitMs = 3000;
 
-// The clock the back-ends stamp contents with and the restore rule compares: milliseconds
-// that never jump with the wall clock.
+// The clock transfers measure their progress with: milliseconds that never jump with the wall
+// clock.
 inline qint64 clipboardClockMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())

@@ -29,30 +29,38 @@ void PictureClipboard::beginTick() {
 std::optional<DecodedPicture> PictureClipboard::nextPicture() {
     while (m_dueThisTick > 0) {
         const FetchedPicture& first = m_waiting.front();
-        DecodedPicture decoded = decodePicture(first);
-        if (decoded.outcome == DecodedPicture::Outcome::Picture && m_lastGrab &&
-            isClipboardManagersRestore(*m_lastGrab, first.content, first.arrivedAtMs,
-                                       decoded.image)) {
-            // Emptied again, and the window starts afresh: a manager that restores every time
-            // is answered every time instead of filling the store with copies.
-            m_backend->empty(first.content);
-            m_lastGrab->content = first.content;
-            m_lastGrab->emptiedAtMs = clipboardClockMs();
+        const DecodedPicture decoded =
+            first.markedAsManagersCopy ? DecodedPicture{} : decodePicture(first);
+        // A copy is left where it is: emptying it again would only start a fight with a
+        // manager that puts the last picture back whenever the clipboard goes empty.
+        if (takeAsCopyOfLastGrab(first, decoded) ||
+            decoded.outcome == DecodedPicture::Outcome::Unreadable) {
             removeFirst();
-        } else if (decoded.outcome == DecodedPicture::Outcome::Unreadable) {
-            removeFirst();
-        } else {
-            m_firstPicture = decoded.image;
-            return decoded;
+            continue;
         }
+        m_firstPicture = decoded.image;
+        return decoded;
     }
     return std::nullopt;
+}
+
+bool PictureClipboard::takeAsCopyOfLastGrab(const FetchedPicture& first,
+                                            const DecodedPicture& decoded) {
+    if (!m_lastGrab)
+        return false;
+    const bool copy = first.markedAsManagersCopy
+                          ? first.content == m_lastGrab->content + 1
+                          : decoded.outcome == DecodedPicture::Outcome::Picture &&
+                                isCopyOfLastGrab(*m_lastGrab, first.content, decoded.image);
+    if (copy)
+        m_lastGrab->content = first.content;
+    return copy;
 }
 
 void PictureClipboard::pictureWritten() {
     const quint64 content = m_waiting.front().content;
     m_backend->empty(content);
-    m_lastGrab = EmptiedGrab{content, clipboardClockMs(), m_firstPicture};
+    m_lastGrab = LastGrab{content, m_firstPicture};
     removeFirst();
 }
 

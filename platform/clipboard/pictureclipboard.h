@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/clipboard/clipboardbackend.h"
+#include "platform/clipboard/managerscopy.h"
 #include "platform/clipboard/picturedecode.h"
-#include "platform/clipboard/restorerule.h"
 
 #include <deque>
 #include <memory>
@@ -28,9 +28,10 @@ public:
     // (an owner that refills the clipboard the moment it is emptied) waits for the next tick.
     void beginTick();
     // The oldest picture of this tick not yet done with; nullopt when none is left. Unreadable
-    // pictures are passed over, and so is a clipboard manager's restore of the grab just
-    // written, whose content is emptied again. The picture stays first until pictureWritten()
-    // or dropPicture(), so a grab that cannot be written is offered again.
+    // pictures are passed over, and so is a copy of the grab just written (a clipboard
+    // manager's, or the same picture copied again), which stays on the clipboard. The picture
+    // stays first until pictureWritten() or dropPicture(), so a grab that cannot be written is
+    // offered again.
     std::optional<DecodedPicture> nextPicture();
     // The picture nextPicture() gave is on disk: the clipboard is emptied of it.
     void pictureWritten();
@@ -38,11 +39,14 @@ public:
     void dropPicture();
 
 private:
+    // Whether the first waiting content copies the last grab; if so, it is the one that holds
+    // the grab now.
+    bool takeAsCopyOfLastGrab(const FetchedPicture& first, const DecodedPicture& decoded);
     void removeFirst();
 
     std::unique_ptr<ClipboardBackend> m_backend;
     std::deque<FetchedPicture> m_waiting;
     size_t m_dueThisTick = 0; // how many of m_waiting, from the front
     QImage m_firstPicture;    // the decoded picture nextPicture() gave
-    std::optional<EmptiedGrab> m_lastGrab;
+    std::optional<LastGrab> m_lastGrab;
 };

@@ -1,4 +1,5 @@
 #include "platform/clipboard/qtclipboardbackend.h"
+#include "platform/clipboard/managerscopy.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,7 +23,6 @@ void QtClipboardBackend::contentChanged() {
     if (data == nullptr || data->formats().isEmpty())
         return; // emptied: no content to count
     ++m_content;
-    m_arrivedAtMs = clipboardClockMs();
     if (m_watching)
         fetchCurrent();
 }
@@ -31,7 +31,17 @@ void QtClipboardBackend::fetchCurrent() {
     if (m_fetchedContent == m_content)
         return;
     const QMimeData* data = clipboardData();
-    if (data == nullptr || !data->hasImage())
+    if (data == nullptr)
+        return;
+    QList<QByteArray> offered;
+    for (const QString& format : data->formats())
+        offered << format.toUtf8();
+    if (isMarkedAsManagersCopy(offered)) {
+        m_fetchedContent = m_content;
+        deliverManagersCopy(m_content);
+        return;
+    }
+    if (!data->hasImage())
         return;
     const QImage image = qvariant_cast<QImage>(data->imageData());
     // An owner offering a picture type it cannot deliver gives nothing: no picture, no error.
@@ -40,7 +50,6 @@ void QtClipboardBackend::fetchCurrent() {
     m_fetchedContent = m_content;
     FetchedPicture picture;
     picture.content = m_content;
-    picture.arrivedAtMs = m_arrivedAtMs;
     picture.image = image;
     deliver(std::move(picture));
 }

@@ -23,7 +23,6 @@ private:
 
     bool m_watching = false;
     quint64 m_content = 0;        // the clipboard's current content, counted as they appear
-    qint64 m_arrivedAtMs = 0;     // when it appeared
     quint64 m_fetchedContent = 0; // the last content fetched, never fetched twice
     QString m_refusal;
     QString m_refusalReason;

@@ -1,4 +1,5 @@
 #include "platform/clipboard/x11clipboardbackend.h"
+#include "platform/clipboard/managerscopy.h"
 #include "platform/clipboard/picturetype.h"
 #include "quorpix/caps.h"
 
@@ -72,6 +73,7 @@ void X11ClipboardBackend::setUp() {
     m_link.selection = intern("CLIPBOARD");
     m_link.incr = intern("INCR");
     m_targets = intern("TARGETS");
+    m_managersCopyMarker = intern(kManagersCopyMarker.constData());
     for (int i = 0; i < kPropertyCount; ++i)
         m_properties.push_back(intern(qPrintable(QStringLiteral("CLIPSTASH_TRANSFER_%1").arg(i))));
     for (const QByteArray& type : readablePictureTypes())
@@ -142,6 +144,8 @@ void X11ClipboardBackend::handleEvent(const xcb_generic_event_t* event) {
         for (Transfer& transfer : m_transfers)
             if (transfer.selection.takeSelectionNotify(*answer))
                 break;
+    } else if (type == XCB_SELECTION_REQUEST) {
+        answerAsEmptyOwner(*reinterpret_cast<const xcb_selection_request_event_t*>(event));
     } else if (type == XCB_PROPERTY_NOTIFY) {
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         for (Transfer& transfer : m_transfers)
@@ -157,12 +161,12 @@ void X11ClipboardBackend::ownerChanged(xcb_window_t owner, xcb_timestamp_t since
     for (Transfer& transfer : m_transfers)
         if (transfer.selection.requestedAfter(eventSequence))
             transfer.selection.abandon();
-    if (owner == XCB_NONE) {
+    if (owner == XCB_NONE || owner == m_link.requestor) {
         m_current.owner = XCB_NONE; // emptied: no content to count
         return;
     }
     // Also the same owner again: a new acquisition time is a new content.
-    m_current = Content{m_current.number + 1, owner, since, clipboardClockMs()};
+    m_current = Content{m_current.number + 1, owner, since};
     if (m_watching)
         fetchCurrent();
 }
@@ -183,7 +187,7 @@ void X11ClipboardBackend::startTransfer(xcb_atom_t target, const QByteArray& typ
     }
     m_transfers.push_back(
         Transfer{SelectionTransfer(m_link, target, property, m_current.since, byteBudget),
-                 m_current.number, m_current.arrivedAtMs, type});
+                 m_current.number, type});
     if (!m_progressCheck.isActive())
         m_progressCheck.start();
 }
@@ -227,7 +231,6 @@ void X11ClipboardBackend::finish(const Transfer& transfer) {
         return; // refused or hung: this picture is lost, the next is fetched as usual
     FetchedPicture picture;
     picture.content = transfer.content;
-    picture.arrivedAtMs = transfer.arrivedAtMs;
     picture.type = transfer.type;
     picture.bytes = transfer.selection.bytes();
     picture.overBudget = state == SelectionTransfer::State::OverBudget;
@@ -244,8 +247,14 @@ void X11ClipboardBackend::targetsArrived(const Transfer& transfer) {
     }
     const QByteArray& answer = transfer.selection.bytes();
     const auto* atoms = reinterpret_cast<const xcb_atom_t*>(answer.constData());
+    const qsizetype count = answer.size() / qsizetype{sizeof(xcb_atom_t)};
+    if (std::find(atoms, atoms + count, m_managersCopyMarker) != atoms + count) {
+        m_current.fetch = Content::Fetch::Done;
+        deliverManagersCopy(transfer.content);
+        return;
+    }
     QList<QByteArray> offered;
-    for (qsizetype i = 0; i < answer.size() / qsizetype{sizeof(xcb_atom_t)}; ++i)
+    for (qsizetype i = 0; i < count; ++i)
         if (const auto known = m_readableTypes.constFind(atoms[i]); known != m_readableTypes.cend())
             offered.append(known.value());
     const QByteArray type = choosePictureType(offered, m_readableTypes.values());
@@ -266,8 +275,31 @@ void X11ClipboardBackend::checkProgress() {
 void X11ClipboardBackend::empty(quint64 content) {
     if (content != m_current.number || m_current.owner == XCB_NONE)
         return;
-    // Giving up the selection at the owner's own acquisition time removes exactly that
-    // content: one put there meanwhile has a later time, and the server keeps it.
-    xcb_set_selection_owner(m_connection, XCB_NONE, m_link.selection, m_current.since);
+    // Taking the selection at the owner's own acquisition time removes exactly that content:
+    // one put there meanwhile has a later time, and the server keeps it. Owning it with nothing
+    // on offer, rather than giving it up, is what every desktop reads as empty: GNOME's
+    // compositor ignores an X11 program giving up the clipboard it shares with Wayland
+    // programs, and its clipboard manager puts back only what an owner gave up.
+    xcb_set_selection_owner(m_connection, m_link.requestor, m_link.selection, m_current.since);
     xcb_flush(m_connection);
+}
+
+void X11ClipboardBackend::answerAsEmptyOwner(const xcb_selection_request_event_t& request) {
+    // TARGETS lists no type; every other type is refused.
+    xcb_atom_t property = XCB_NONE;
+    if (request.selection == m_link.selection && request.target == m_targets) {
+        // Programs from before ICCCM 2 name no property: the target is its name then.
+        property = request.property == XCB_NONE ? request.target : request.property;
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
+                            XCB_ATOM_ATOM, 32, 0, nullptr);
+    }
+    xcb_selection_notify_event_t answer{};
+    answer.response_type = XCB_SELECTION_NOTIFY;
+    answer.time = request.time;
+    answer.requestor = request.requestor;
+    answer.selection = request.selection;
+    answer.target = request.target;
+    answer.property = property;
+    xcb_send_event(m_connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&answer));
 }

@@ -1,6 +1,7 @@
 // The clipboard on its own X connection: owner changes come from XFixes, and the owner's
 // TARGETS and then the picture are fetched as SelectionTransfers read from the connection's
 // notifier, so an owner that hangs never blocks the window; it costs only its own picture.
+// Emptying makes our window the owner of a clipboard that offers nothing.
 #pragma once
 
 #include "platform/clipboard/clipboardbackend.h"
@@ -34,14 +35,12 @@ private:
         quint64 number = 0;
         xcb_window_t owner = XCB_NONE;
         xcb_timestamp_t since = XCB_CURRENT_TIME; // the owner's acquisition time
-        qint64 arrivedAtMs = 0;
         Fetch fetch = Fetch::NotYet;
     };
     // A running transfer and the content it belongs to.
     struct Transfer {
         SelectionTransfer selection;
         quint64 content;
-        qint64 arrivedAtMs;
         QByteArray type; // empty while asking for TARGETS
     };
 
@@ -57,11 +56,13 @@ private:
     void finish(const Transfer& transfer);
     void targetsArrived(const Transfer& transfer);
     void checkProgress();
+    void answerAsEmptyOwner(const xcb_selection_request_event_t& request);
 
     xcb_connection_t* m_connection;
     uint8_t m_xfixesFirstEvent;
     SelectionLink m_link;
     xcb_atom_t m_targets = XCB_NONE;
+    xcb_atom_t m_managersCopyMarker = XCB_NONE;
     std::vector<xcb_atom_t> m_properties; // rotated, so a late answer meets no new request
     size_t m_nextProperty = 0;
     QHash<xcb_atom_t, QByteArray> m_readableTypes;

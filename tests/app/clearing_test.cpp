@@ -15,7 +15,7 @@
 namespace {
 void touch(const QString& path) {
     QFile file(path);
-    file.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
 }
 
 } // namespace

@@ -175,27 +175,51 @@ TEST_F(GrabTickTest, PicturesBetweenTwoTicksEachBecomeAGrabInOrder) {
     EXPECT_EQ(form->GrabCounter, 3);
 }
 
-TEST_F(GrabTickTest, ManagersRestoreIsEmptiedAgainButTheSamePictureAfterOtherContentIsAGrab) {
+TEST_F(GrabTickTest, AManagersRestoreStaysOnTheClipboardAndIsNoSecondGrab) {
     form->CheckBox3->setChecked(false);
     const QImage picture = patternPicture(12, 7, 4);
     // A clipboard manager that keeps the clipboard from going empty puts the picture back.
+    int restores = 0;
     const QMetaObject::Connection manager =
         QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [&] {
             const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-            if (data == nullptr || data->formats().isEmpty())
+            if (data == nullptr || data->formats().isEmpty()) {
+                ++restores;
                 QGuiApplication::clipboard()->setImage(picture);
+            }
         });
     QGuiApplication::clipboard()->setImage(picture);
-    form->Timer1Timer(); // the grab, then the restore appears at once
-    form->Timer1Timer(); // the restore is emptied, and put back once more
-    form->Timer1Timer();
+    for (int tick = 0; tick < 4; ++tick)
+        form->Timer1Timer();
     QObject::disconnect(manager);
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+    EXPECT_EQ(restores, 1);
+    EXPECT_TRUE(clipboardHasPicture()) << "the manager's copy was emptied again";
+
+    // Copied once more with nothing in between: still the same grab.
+    QGuiApplication::clipboard()->setImage(picture);
+    form->Timer1Timer();
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
 
     QGuiApplication::clipboard()->setText("something else");
     QGuiApplication::clipboard()->setImage(picture);
     form->Timer1Timer();
     EXPECT_EQ(folderEntries(storage.path()), QStringList({"grab_000.bmp", "grab_001.bmp"}));
+}
+
+TEST_F(GrabTickTest, AnOfferMarkedAsAManagersCopyIsNeverGrabbedNorEmptied) {
+    form->CheckBox3->setChecked(false);
+    auto* marked = new QMimeData;
+    marked->setImageData(patternPicture(9, 9, 6));
+    marked->setData("application/x-kde-onlyReplaceEmpty", "1");
+    QGuiApplication::clipboard()->setMimeData(marked);
+    form->Timer1Timer();
+    EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
+    EXPECT_TRUE(clipboardHasPicture());
+
+    QGuiApplication::clipboard()->setImage(patternPicture(9, 9, 7));
+    form->Timer1Timer();
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
 }
 
 TEST_F(GrabTickTest, PicturePastTheCapsIsRefusedOnceWithItsSize) {

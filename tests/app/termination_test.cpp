@@ -13,7 +13,7 @@
 TEST(Termination, SigtermSavesTheSettingsWithoutAsking) {
     QTemporaryDir config;
     QTemporaryDir store;
-    QFile(store.filePath("grab_000.bmp")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile(store.filePath("grab_000.bmp")).open(QIODevice::WriteOnly));
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");

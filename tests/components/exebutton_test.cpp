@@ -77,7 +77,7 @@ namespace {
 QString writeLauncher(const QString& folder, const QString& name, const QString& program) {
     const QString path = folder + u'/' + name;
     QFile launcher(path);
-    launcher.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(launcher.open(QIODevice::WriteOnly)) << qPrintable(path);
     launcher.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1\n")
                        .arg(program)
                        .toUtf8());

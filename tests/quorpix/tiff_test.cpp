@@ -47,9 +47,8 @@ std::vector<int> samplesOf(const TiffCase& c, const Rgb& colour, int alpha, int 
         return {x};
     }
     expected = c.samples == 4 ? onWhite(colour, alpha) : colour;
-    std::vector<int> samples{colour.r * scale, colour.g * scale, colour.b * scale};
-    if (c.samples == 4)
-        samples.push_back(alpha);
+    std::vector<int> samples{colour.r * scale, colour.g * scale, colour.b * scale, alpha};
+    samples.resize(c.samples); // alpha only where the case has it
     return samples;
 }
 

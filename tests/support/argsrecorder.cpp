@@ -3,11 +3,12 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
+#include <gtest/gtest.h>
 
 ArgsRecorder::ArgsRecorder(const QString& folder, const QString& name)
     : m_program(folder + u'/' + name), m_record(folder + QStringLiteral("/args.txt")) {
     QFile script(m_program);
-    script.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly)) << qPrintable(m_program);
     // Written to a temporary name and renamed, so a reader never sees half a record.
     script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1.part'\n"
                                 "mv '%1.part' '%1'\n")
@@ -25,7 +26,8 @@ std::optional<QStringList> ArgsRecorder::waitForArguments(int timeoutMs) const {
         QTest::qWait(20);
     }
     QFile record(m_record);
-    record.open(QIODevice::ReadOnly);
+    if (!record.open(QIODevice::ReadOnly))
+        return std::nullopt;
     QStringList lines = QString::fromUtf8(record.readAll()).split(u'\n');
     lines.removeLast(); // after the final newline
     const int count = lines.value(0).toInt();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QTextStream>
+#include <gtest/gtest.h>
 
 QString settingsFilePath() {
     return TRegIniFile(QStringLiteral("Velmor")).fileName();
@@ -15,7 +16,8 @@ QString settingsFilePath() {
 void writeSettingsFile(const QMap<QString, QString>& rawValues) {
     QFile file(settingsFilePath());
     QDir().mkpath(QFileInfo(file).path());
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        << qPrintable(file.fileName());
     QTextStream out(&file);
     out << "[CStash]\n";
     for (auto it = rawValues.begin(); it != rawValues.end(); ++it)
@@ -28,7 +30,8 @@ QMap<QString, QString> readSettingsFile() {
 
 QMap<QString, QString> readSettingsFileAt(const QString& path) {
     QFile file(path);
-    file.open(QIODevice::ReadOnly);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     QMap<QString, QString> values;
     bool inSection = false;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))

@@ -78,8 +78,7 @@ TEST_F(ThumbnailTest, PictureInTheTempFolderIsNeverItsOwnTemporaryFile) {
     solidPicture(30, 20, qRgb(1, 2, 3)).save(inTemp);
     const QByteArray before = [&] {
         QFile f(inTemp);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     thumb.setFileName(inTemp);
     EXPECT_TRUE(thumb.hasPicture());

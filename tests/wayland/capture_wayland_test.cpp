@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -73,7 +74,8 @@ TEST_F(WaylandCaptureTest, TextIsLeftOnTheClipboard) {
 
 TEST_F(WaylandCaptureTest, ASilentSourceNeverStallsTheWindowAndTheNextPictureIsGrabbed) {
     QProcess silent;
-    silent.start(QCoreApplication::applicationDirPath() + "/wayland_hungsource", {});
+    silent.start(QCoreApplication::applicationDirPath() + "/wayland_copysource",
+                 {"--never-send", "image/png"});
     ASSERT_TRUE(QTest::qWaitFor([] { return pasteTypes().contains("image/png"); }, 5000));
     LoopGapMeter meter;
     form->startClick();
@@ -87,7 +89,7 @@ TEST_F(WaylandCaptureTest, ASilentSourceNeverStallsTheWindowAndTheNextPictureIsG
     silent.waitForFinished();
 }
 
-TEST_F(WaylandCaptureTest, AManagersRestoreOfTheGrabIsNotWrittenAgain) {
+TEST_F(WaylandCaptureTest, AManagersRestoreOfTheGrabIsLeftOnTheClipboard) {
     form->startClick();
     const QByteArray png = pngBytes(3);
     {
@@ -97,8 +99,25 @@ TEST_F(WaylandCaptureTest, AManagersRestoreOfTheGrabIsNotWrittenAgain) {
     }
     // What a clipboard manager does when the clipboard goes empty: the same picture again.
     WlCopy restore(png, "image/png");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !restore.isRunning(); }, 5000))
-        << "the restored picture was not emptied again";
-    QTest::qWait(300);
+    ASSERT_TRUE(restore.waitUntilServing());
+    QTest::qWait(1000); // ten polls
+    EXPECT_TRUE(restore.isRunning()) << "the restored picture was emptied again";
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+}
+
+TEST_F(WaylandCaptureTest, AnOfferMarkedAsAManagersCopyIsNeitherGrabbedNorEmptied) {
+    form->startClick();
+    QTemporaryFile png;
+    ASSERT_TRUE(png.open());
+    png.write(pngBytes(4));
+    png.flush();
+    QProcess marked;
+    marked.start(QCoreApplication::applicationDirPath() + "/wayland_copysource",
+                 {png.fileName(), "image/png", "application/x-kde-onlyReplaceEmpty"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return pasteTypes().contains("image/png"); }, 5000));
+    QTest::qWait(1000); // ten polls
+    EXPECT_EQ(marked.state(), QProcess::Running) << "the manager's copy was emptied";
+    EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
+    marked.kill();
+    marked.waitForFinished();
 }

@@ -48,10 +48,12 @@ protected:
     std::unique_ptr<DataControlConnection> connection;
 };
 
-TEST_F(DataControlTest, BindsADataControlProtocol) {
-    EXPECT_TRUE(connection->protocol() == "ext_data_control_manager_v1" ||
-                connection->protocol() == "zwlr_data_control_manager_v1")
-        << qPrintable(connection->protocol());
+// The standard protocol wherever the compositor has it (sway from 1.11 also keeps wlroots' own
+// one; KDE Plasma from 6.5 offers only the standard one).
+TEST_F(DataControlTest, BindsTheStandardProtocolWhereverItIsAnnounced) {
+    const bool standard = announcedGlobals().contains("ext_data_control_manager_v1");
+    EXPECT_EQ(connection->protocol(),
+              standard ? "ext_data_control_manager_v1" : "zwlr_data_control_manager_v1");
 }
 
 TEST_F(DataControlTest, ReceivesTheCopiedBytesExactlyAndEmptiesTheClipboard) {
@@ -91,7 +93,8 @@ TEST_F(DataControlTest, SizeLimitCutsTheTransferAndKeepsItsBeginning) {
 
 TEST_F(DataControlTest, ASourceThatNeverSendsCostsOnlyItsTransfer) {
     QProcess source;
-    source.start(QCoreApplication::applicationDirPath() + "/wayland_hungsource", {});
+    source.start(QCoreApplication::applicationDirPath() + "/wayland_copysource",
+                 {"--never-send", "image/png"});
     ASSERT_TRUE(waitForOffer("image/png"));
     QSignalSpy failed(connection.get(), &DataControlConnection::receiveFailed);
     ASSERT_TRUE(connection->receive("image/png", {64 << 20, 500}));

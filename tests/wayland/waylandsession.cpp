@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QThread>
 #include <functional>
+#include <wayland-client.h>
 
 namespace {
 
@@ -52,8 +53,8 @@ bool joinPrivateWaylandSession() {
 WlCopy::WlCopy(const QByteArray& bytes, const QString& type) : m_type(type) {
     // From a file: wl-copy reads all of its input before it offers anything, and a file feeds
     // it whole even while the test waits without running the event loop.
-    m_input.open();
-    m_input.write(bytes);
+    if (m_input.open())
+        m_input.write(bytes);
     m_input.flush();
     m_process.setStandardInputFile(m_input.fileName());
     // --foreground: the process that serves is this one, so the test can end it.
@@ -97,4 +98,22 @@ bool FocusedWaylandWindow::waitUntilFocused(int timeoutMs) {
                                "clipstash-test-focus");
         },
         timeoutMs);
+}
+
+QStringList announcedGlobals() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr)
+        return {};
+    QStringList interfaces;
+    static const wl_registry_listener listener = {
+        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+            static_cast<QStringList*>(data)->append(QString::fromUtf8(interface));
+        },
+        [](void*, wl_registry*, uint32_t) {}};
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &interfaces);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return interfaces;
 }

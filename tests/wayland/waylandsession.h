@@ -26,6 +26,9 @@ private:
     QString m_type;
 };
 
+// The interfaces the compositor announces to a new client.
+QStringList announcedGlobals();
+
 // What wl-paste lists on the clipboard now.
 QStringList pasteTypes();
 

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTest>
 
@@ -91,7 +92,11 @@ protected:
     }
 
     bool startTrayHost() {
-        m_host.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request"});
+        // Debian testing has stalonetray instead of trayer.
+        if (QStandardPaths::findExecutable("trayer").isEmpty())
+            m_host.start("stalonetray", {});
+        else
+            m_host.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request"});
         return m_host.waitForStarted() &&
                QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 10000);
     }
@@ -107,7 +112,7 @@ TEST_F(TrayTest, NoTrayHostMeansNoTrayIcon) {
 }
 
 TEST_F(TrayTest, IconDocksAndItsMenuStartsAndStopsMonitoring) {
-    ASSERT_TRUE(startTrayHost()) << "trayer did not take the tray";
+    ASSERT_TRUE(startTrayHost()) << "the tray host did not take the tray";
     StartOptions options;
     options.minimized = true;
     startMainWindow(*form, options);

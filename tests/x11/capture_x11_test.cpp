@@ -1,11 +1,12 @@
 // The capture engine against a real X server and real owner processes: hung owners, INCR
-// transfers, pictures in quick succession, a store that fails, and a manager's restore.
+// transfers, pictures in quick succession, a store that fails, and a manager that restores every
+// emptied picture.
 #include "tests/support/folderentries.h"
 #include "tests/support/loopgapmeter.h"
 #include "tests/support/messageboxanswerer.h"
 #include "tests/support/settingsfile.h"
 #include "tests/support/x11/runningprogram.h"
-#include "tests/x11/hungownerprocess.h"
+#include "tests/x11/ownerprocess.h"
 #include "tests/x11/x11formfixture.h"
 
 #include <QCheckBox>
@@ -41,16 +42,16 @@ protected:
 };
 
 TEST_F(CaptureTest, HungOwnerCostsOnlyItsOwnPictureAndNeverStallsTheWindow) {
-    HungOwnerProcess hung;
-    ASSERT_TRUE(hung.waitUntilOwner());
+    OwnerProcess hung("hung_clipboard_owner");
+    ASSERT_TRUE(hung.waitForLine("owner", 1, 5000));
     LoopGapMeter meter;
     form->startClick();
-    ASSERT_TRUE(hung.waitUntilAsked(1, 5000)) << "the picture was never asked for";
+    ASSERT_TRUE(hung.waitForLine("asked", 1, 5000)) << "the picture was never asked for";
     QTest::qWait(3500); // past the limit on time without progress
     // Given up, the picture is asked for once more when monitoring starts again.
     form->stopClick();
     form->startClick();
-    ASSERT_TRUE(hung.waitUntilAsked(2, 5000));
+    ASSERT_TRUE(hung.waitForLine("asked", 2, 5000));
 
     XclipOwner next(pictureFile(3), "image/png");
     ASSERT_TRUE(next.waitUntilGone(5000)) << "the next picture was not grabbed";
@@ -100,16 +101,42 @@ TEST_F(CaptureTest, StoreThatCannotBeWrittenGivesOneErrorThenStartWritesThePictu
     EXPECT_EQ(answerer.seen().size(), 1);
 }
 
-TEST_F(CaptureTest, ManagerPuttingThePictureBackGivesOneGrab) {
+TEST_F(CaptureTest, AManagerThatRestoresEveryEmptiedPictureIsAnsweredOnceWithoutAFight) {
+    OwnerProcess manager("restoring_clipboard_manager");
+    ASSERT_TRUE(manager.waitForLine("watching", 1, 5000));
+    form->startClick();
+    ASSERT_TRUE(grabViaClipboard(pictureFile(4))) << "the picture was not taken";
+    ASSERT_TRUE(manager.waitForLine("restored", 1, 5000)) << "the manager saw no empty clipboard";
+    QTest::qWait(1000); // ten polls: a fight would have restored many times by now
+    EXPECT_EQ(manager.lines("restored"), 1);
+    EXPECT_EQ(manager.lines("served"), 1) << "the manager's copy was fetched more than once";
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+
+    // A different picture is the next grab, and its restore is left alone too.
+    ASSERT_TRUE(grabViaClipboard(pictureFile(5)));
+    ASSERT_TRUE(manager.waitForLine("restored", 2, 5000));
+    QTest::qWait(1000);
+    EXPECT_EQ(manager.lines("restored"), 2);
+    EXPECT_EQ(folderEntries(storage.path()), QStringList({"grab_000.bmp", "grab_001.bmp"}));
+    EXPECT_EQ(QImage(storagePath("grab_001.bmp")).pixel(5, 3), patternColour(5, 3, 5));
+}
+
+TEST_F(CaptureTest, ARestoreMarkedAsAManagersCopyIsNeverFetched) {
+    OwnerProcess manager("restoring_clipboard_manager", {"--mark"});
+    ASSERT_TRUE(manager.waitForLine("watching", 1, 5000));
+    form->startClick();
+    ASSERT_TRUE(grabViaClipboard(pictureFile(6)));
+    ASSERT_TRUE(manager.waitForLine("restored", 1, 5000));
+    QTest::qWait(1000);
+    EXPECT_EQ(manager.lines("served"), 0) << "the manager's copy was fetched";
+    EXPECT_EQ(manager.lines("restored"), 1);
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+}
+
+TEST_F(CaptureTest, TheSamePictureAfterOtherContentIsANewGrab) {
     const QString picture = pictureFile(4);
     form->startClick();
     ASSERT_TRUE(grabViaClipboard(picture));
-    // What a clipboard manager does once the clipboard is empty: the same bytes back at once.
-    ASSERT_TRUE(grabViaClipboard(picture)) << "the restore was not emptied again";
-    QTest::qWait(300);
-    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
-
-    // After other content the same picture is a new grab.
     QFile text(pictures.filePath("note.txt"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("between");

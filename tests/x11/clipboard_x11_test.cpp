@@ -19,7 +19,7 @@ TEST_F(X11ClipboardTest, PictureOfAnotherClientBecomesAJpegGrab) {
     ASSERT_TRUE(owner.waitUntilOwner());
     form->startClick();
     ASSERT_TRUE(owner.waitUntilGone(5000)) << "the clipboard was not emptied";
-    EXPECT_EQ(clipboardOwnerWindow(), 0u);
+    EXPECT_EQ(clipboardTypes(), QStringList()) << "the clipboard still offers something";
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.jpg"});
     QImageReader reader(storagePath("grab_000.jpg"));
     EXPECT_EQ(reader.format(), "jpeg");

@@ -7,13 +7,16 @@
 #include "tests/support/x11/xclipowner.h"
 
 #include <QDir>
+#include <QTest>
 
 class X11ClipboardTest : public FormFixture {
 protected:
     void SetUp() override {
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
             << "the X11 tests need a display: run them through `make test`, which starts Xvfb";
-        ASSERT_EQ(clipboardOwnerWindow(), 0u) << "another client still owns the clipboard";
+        // The last test's window, which held the emptied clipboard, may still be going away.
+        ASSERT_TRUE(QTest::qWaitFor([] { return clipboardOwnerWindow() == 0; }, 2000))
+            << "another client still owns the clipboard";
         FormFixture::SetUp();
         form->NumEdit1->setNumber(100);
     }

@@ -1,4 +1,5 @@
 #include "platform/clipboard/wayland/waylandclipboardbackend.h"
+#include "platform/clipboard/managerscopy.h"
 #include "platform/clipboard/picturetype.h"
 #include "platform/clipboard/wayland/datacontrolconnection.h"
 #include "quorpix/caps.h"
@@ -20,7 +21,6 @@ WaylandClipboardBackend::WaylandClipboardBackend(std::unique_ptr<DataControlConn
             [this](quint64, const QByteArray& bytes, bool cut) {
                 FetchedPicture picture;
                 picture.content = m_fetch->content;
-                picture.arrivedAtMs = m_fetch->arrivedAtMs;
                 picture.type = m_fetch->type;
                 picture.bytes = bytes;
                 picture.overBudget = cut;
@@ -39,7 +39,6 @@ void WaylandClipboardBackend::selectionChanged() {
     if (m_connection->offeredTypes().isEmpty())
         return; // emptied: no content to count
     ++m_content;
-    m_arrivedAtMs = clipboardClockMs();
     if (m_watching)
         fetchCurrent();
 }
@@ -52,13 +51,17 @@ void WaylandClipboardBackend::fetchCurrent() {
     QList<QByteArray> offered;
     for (const QString& type : m_connection->offeredTypes())
         offered << type.toUtf8();
-    const QByteArray type = choosePictureType(offered, readablePictureTypes());
     m_fetchedContent = m_content;
+    if (isMarkedAsManagersCopy(offered)) {
+        deliverManagersCopy(m_content);
+        return;
+    }
+    const QByteArray type = choosePictureType(offered, readablePictureTypes());
     if (type.isEmpty())
         return; // text or another kind of content: not ours
     if (m_connection->receive(QString::fromUtf8(type), {static_cast<qint64>(quorpix::kMaxFileBytes),
                                                         static_cast<int>(kFetchStallLimitMs)}))
-        m_fetch = Fetch{m_content, m_arrivedAtMs, type};
+        m_fetch = Fetch{m_content, type};
 }
 
 void WaylandClipboardBackend::fetchEnded() {

@@ -29,14 +29,12 @@ private:
     // A fetch under way, and the content it belongs to.
     struct Fetch {
         quint64 content;
-        qint64 arrivedAtMs;
         QByteArray type;
     };
 
     std::unique_ptr<DataControlConnection> m_connection;
     bool m_watching = false;
-    quint64 m_content = 0; // the clipboard's current content, counted as they appear
-    qint64 m_arrivedAtMs = 0;
+    quint64 m_content = 0;        // the clipboard's current content, counted as they appear
     quint64 m_fetchedContent = 0; // the last content fetched, never fetched twice
     std::optional<Fetch> m_fetch;
 };

@@ -20,7 +20,17 @@ unsigned clipboardOwnerWindow() {
     return owner;
 }
 
-XclipOwner::XclipOwner(const QString& file, const QString& type) {
+QStringList clipboardTypes() {
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                 QStringLiteral("-t"), QStringLiteral("TARGETS")});
+    xclip.waitForFinished(5000);
+    return QString::fromUtf8(xclip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+XclipOwner::XclipOwner(const QString& file, const QString& type)
+    : m_ownerBefore(clipboardOwnerWindow()) {
     // Without -quiet xclip forks into the background and cannot be watched.
     m_process.start(QStringLiteral("xclip"),
                     {QStringLiteral("-quiet"), QStringLiteral("-selection"),
@@ -40,7 +50,7 @@ XclipOwner::~XclipOwner() {
 bool XclipOwner::waitUntilOwner(int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (clipboardOwnerWindow() != 0)
+        if (const unsigned owner = clipboardOwnerWindow(); owner != 0 && owner != m_ownerBefore)
             return true;
         QThread::msleep(10);
     }

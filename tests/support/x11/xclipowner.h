@@ -10,7 +10,8 @@ public:
     XclipOwner(const QString& file, const QString& type);
     ~XclipOwner();
 
-    // Waits (without running the Qt event loop) until xclip owns the clipboard.
+    // Waits (without running the Qt event loop) until xclip owns the clipboard: until its owner
+    // is a window other than the one that owned it when xclip started.
     bool waitUntilOwner(int timeoutMs = 5000);
     // Runs the event loop until xclip has exited (it exits when it loses the clipboard).
     bool waitUntilGone(int timeoutMs);
@@ -20,6 +21,7 @@ public:
 
 private:
     QProcess m_process;
+    unsigned m_ownerBefore;
 };
 
 // Offers a picture file as PNG and waits until another client has taken it off the clipboard.
@@ -27,3 +29,7 @@ bool grabViaClipboard(const QString& pictureFile);
 
 // The window that owns the CLIPBOARD selection now (0 for none), asked of the server only.
 unsigned clipboardOwnerWindow();
+
+// The types the clipboard offers now, as its owner lists them; none when it has no owner or
+// one that offers nothing (which is how Clipstash empties it).
+QStringList clipboardTypes();
