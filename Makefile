@@ -1,11 +1,17 @@
 # Two commands do all set-up on a fresh Debian 12 or 13 machine: `make run` and `make test`.
-.PHONY: deps-run deps-test build build-all run test package screenshot bench format clean
+.PHONY: deps-run deps-test deps-desktops build build-all run test test-desktops package screenshot \
+	bench format clean
 
 # What building and running need; the test, fuzzing, benchmark and packaging tools on top.
 deps-run:
 	scripts/deps.sh run
 deps-test:
 	scripts/deps.sh test
+deps-desktops:
+	scripts/deps.sh desktops
+
+# Extra options for cmake's configure step, e.g. CMAKE_OPTIONS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
+CMAKE_OPTIONS ?=
 
 build: deps-run
 	cmake --preset default
@@ -13,7 +19,7 @@ build: deps-run
 
 # The program with its tests and benchmarks.
 build-all: deps-test
-	cmake --preset default -DCLIPSTASH_TESTS=ON -DCLIPSTASH_BENCH=ON
+	cmake --preset default -DCLIPSTASH_TESTS=ON -DCLIPSTASH_BENCH=ON $(CMAKE_OPTIONS)
 	cmake --build --preset default
 
 run: build
@@ -24,6 +30,13 @@ test: deps-test
 	rm -rf build
 	$(MAKE) build-all
 	scripts/test.sh
+
+# The tests on today's desktops (headless KWin with Klipper, GNOME Shell, sway) and the X11 and
+# Wayland clipboard tests, with those desktops installed.
+test-desktops: deps-test deps-desktops
+	rm -rf build
+	$(MAKE) build-all
+	scripts/test.sh --desktops
 
 # build/clipstash_<version>_<arch>.deb, installed with `sudo apt-get install ./build/clipstash_*.deb`.
 package: build-all

@@ -58,7 +58,11 @@ desktops) packages=("${desktop_packages[@]}") ;;
 esac
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-available() { apt-cache policy "$1" 2>/dev/null | grep -q 'Candidate: [^(]'; }
+available() { # the whole answer read first: grep -q leaving early would fail the pipe
+    local policy
+    policy=$(apt-cache policy "$1" 2>/dev/null)
+    [[ $policy == *"Candidate: "[!\(]* ]]
+}
 
 missing=()
 for entry in "${packages[@]}"; do

@@ -4,15 +4,13 @@
 # root it runs as the unprivileged account clipstash-test (made when missing); root's own
 # clients reach the socket all the same. The compositor is stopped when the sourcing script
 # exits (with the X server of xvfb.sh, if that was started too).
+source "$(dirname "${BASH_SOURCE[0]}")/testaccount.sh"
 start_private_sway() {
     local account runtime
     account=$(id -un)
     runtime=$(mktemp -d)
     if [ "$(id -u)" -eq 0 ]; then
-        account=clipstash-test
-        id "$account" >/dev/null 2>&1 ||
-            useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
-                "$account"
+        account=$(test_account)
         chown "$account" "$runtime"
     fi
     chmod 700 "$runtime"

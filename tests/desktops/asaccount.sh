@@ -1,26 +1,24 @@
 #!/usr/bin/env bash
 # Runs a desktop test program the way a desktop runs programs: as an ordinary account (the
 # compositors refuse root), in a D-Bus session of its own, with a system bus of its own that
-# nothing answers on (GNOME Shell will not start without one).
+# nothing answers on (GNOME Shell will not start without one), and a home of its own.
 #   asaccount.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
-account=clipstash-test
-
 if [ "$(id -u)" -eq 0 ]; then
-    id "$account" >/dev/null 2>&1 || useradd --create-home "$account"
-    exec runuser -u "$account" -- env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
-        HOME="$(getent passwd "$account" | cut -d: -f6)" "$0" "$@"
+    source "$(dirname "$0")/../../scripts/testaccount.sh"
+    exec runuser -u "$(test_account)" -- env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+        TMPDIR=/tmp "$0" "$@"
 fi
 
-runtime=$(mktemp -d "${TMPDIR:-/tmp}/clipstash-desktop.XXXXXX")
+home=$(mktemp -d "${TMPDIR:-/tmp}/clipstash-desktop.XXXXXX")
 system_bus=""
 cleanup() {
     [ -z "$system_bus" ] || kill "$system_bus" 2>/dev/null || true
-    rm -rf "$runtime"
+    rm -rf "$home"
 }
 trap cleanup EXIT
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$runtime/system_bus" &
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$home/system_bus" &
 system_bus=$!
-for _ in $(seq 50); do [ -S "$runtime/system_bus" ] && break; sleep 0.1; done
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$runtime/system_bus" XDG_RUNTIME_DIR=$runtime
+for _ in $(seq 50); do [ -S "$home/system_bus" ] && break; sleep 0.1; done
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$home/system_bus" HOME=$home
 dbus-run-session -- "$@"

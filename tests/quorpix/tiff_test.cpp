@@ -47,9 +47,9 @@ std::vector<int> samplesOf(const TiffCase& c, const Rgb& colour, int alpha, int 
         return {x};
     }
     expected = c.samples == 4 ? onWhite(colour, alpha) : colour;
-    std::vector<int> samples{colour.r * scale, colour.g * scale, colour.b * scale, alpha};
-    samples.resize(c.samples); // alpha only where the case has it
-    return samples;
+    if (c.samples == 4)
+        return {colour.r * scale, colour.g * scale, colour.b * scale, alpha};
+    return {colour.r * scale, colour.g * scale, colour.b * scale};
 }
 
 void setFields(TIFF* tiff, const TiffCase& c) {

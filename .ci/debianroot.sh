@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs `make test` inside a fresh Debian 13 (trixie) root, so CI proves the newer release with
-# the very command the README gives. The root is made with debootstrap from the mirror that
-# this machine's apt already uses; /proc, /sys and /dev are bound in and the checkout is copied.
+# Runs a make target inside a fresh root of a newer Debian release, so CI proves that release
+# with the very commands the README gives. The root is made with debootstrap from the mirror
+# that this machine's apt already uses; /proc, /sys and /dev are bound in and the checkout is
+# copied.
+#   .ci/debianroot.sh SUITE TARGET   e.g. trixie test, or testing test-desktops
 #   CLIPSTASH_ROOT  keep the root in this folder and reuse it (default: a fresh one, removed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +27,8 @@ host_mirror() {
     } | head -n 1
 }
 
+suite=${1:?suite}
+target=${2:?make target}
 mirror=$(host_mirror)
 [ -n "$mirror" ] || { echo "no Debian mirror found in apt's sources" >&2; exit 1; }
 command -v debootstrap >/dev/null || {
@@ -35,7 +39,7 @@ command -v debootstrap >/dev/null || {
 root=${CLIPSTASH_ROOT:-}
 keep=1
 if [ -z "$root" ]; then
-    root=$(mktemp -d /var/tmp/clipstash-debian13.XXXXXX)
+    root=$(mktemp -d "/var/tmp/clipstash-$suite.XXXXXX")
     chmod 755 "$root" # it becomes /, which every account must be able to pass through
     keep=0
 fi
@@ -48,15 +52,23 @@ unmount_all() {
 trap unmount_all EXIT
 
 if [ ! -x "$root/usr/bin/apt-get" ]; then
-    echo "Making a Debian 13 root in $root"
-    debootstrap --variant=minbase --include=git,make,sudo,ca-certificates trixie "$root" \
-        "$mirror" >"$root.debootstrap.log" 2>&1 || { tail -n 30 "$root.debootstrap.log"; exit 1; }
+    echo "Making a Debian $suite root in $root"
+    # An older debootstrap may lack the newest suite's script: sid's serves every newer one.
+    script=/usr/share/debootstrap/scripts/$suite
+    [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+    debootstrap --variant=minbase --include=git,make,sudo,ca-certificates "$suite" "$root" \
+        "$mirror" "$script" >"$root.debootstrap.log" 2>&1 ||
+        { tail -n 30 "$root.debootstrap.log"; exit 1; }
     rm -f "$root.debootstrap.log"
 fi
 # Package scripts inside the root must not start services of their own.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod +x "$root/usr/sbin/policy-rc.d"
+# The mirror's testing index may be past its Valid-Until date (a frozen snapshot).
+echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99clipstash-ci"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The folders X servers and Xwayland share, as systemd-tmpfiles makes them.
+install -d -m 1777 "$root/tmp/.X11-unix" "$root/tmp/.ICE-unix"
 mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"
 mount --rbind /dev "$root/dev"
@@ -68,7 +80,7 @@ git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
     tar --null -T - -c | tar -x -C "$root/clipstash"
 
-echo "make test on Debian $(cat "$root/etc/debian_version")"
+echo "make $target on Debian $(cat "$root/etc/debian_version")"
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    bash -c 'cd /clipstash && make test'
+    make -C /clipstash "$target" CMAKE_OPTIONS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
