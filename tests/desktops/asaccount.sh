@@ -6,8 +6,27 @@
 set -euo pipefail
 if [ "$(id -u)" -eq 0 ]; then
     source "$(dirname "$0")/../../scripts/testaccount.sh"
-    exec runuser -u "$(test_account)" -- env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
-        TMPDIR=/tmp "$0" "$@"
+    account=$(test_account)
+    # The account cannot write into root's build tree: a report GoogleTest is asked for (ctest
+    # asks for one when it lists the tests) is written in a folder of its own, then moved.
+    reports=$(mktemp -d)
+    chown "$account" "$reports"
+    arguments=() report=""
+    for argument; do
+        case $argument in
+        --gtest_output=*:*)
+            report=${argument#--gtest_output=*:}
+            argument="${argument%%:*}:$reports/report"
+            ;;
+        esac
+        arguments+=("$argument")
+    done
+    status=0
+    runuser -u "$account" -- env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 TMPDIR=/tmp \
+        "$0" "${arguments[@]}" || status=$?
+    [ -z "$report" ] || [ ! -e "$reports/report" ] || cp "$reports/report" "$report"
+    rm -rf "$reports"
+    exit "$status"
 fi
 
 home=$(mktemp -d "${TMPDIR:-/tmp}/clipstash-desktop.XXXXXX")

@@ -133,23 +133,27 @@ TEST_F(KWinTest, KlipperPuttingThePictureBackIsAnsweredOnceAndTheNextPictureIsAG
         },
         kStartMs))
         << "Klipper never came on the session bus: " << qPrintable(desktop.log("klipper"));
-    desktop.startClipstash();
+    // As Spectacle copies a screenshot: marked so that Klipper keeps the picture. Klipper
+    // reads it before Clipstash starts, so that it has the picture to put back.
+    copy(pngFile(desktop.runtimeFolder(), 2), {"image/png", "x-kde-force-image-copy"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.log("copy").contains("sent image/png"); },
+                                kStartMs))
+        << "Klipper never read the picture";
 
-    QList<QStringList> changes; // each selection from the copy on: its offered types
+    QList<QStringList> changes; // each selection from Clipstash's start on: its offered types
     QObject::connect(watcher.get(), &DataControlConnection::selectionChanged,
                      [&] { changes << watcher->offeredTypes(); });
-    // As Spectacle copies a screenshot: marked so that Klipper keeps the picture.
-    copy(pngFile(desktop.runtimeFolder(), 2), {"image/png", "x-kde-force-image-copy"});
+    desktop.startClipstash();
     ASSERT_TRUE(waitForGrabs(1)) << qPrintable(desktop.log("clipstash").right(2000));
     QTest::qWait(10000);
-    const auto empty = [](const QStringList& types) { return types.isEmpty(); };
-    const qsizetype emptied = std::count_if(changes.begin(), changes.end(), empty);
     QStringList seen;
     for (const QStringList& types : changes)
         seen << "[" + types.join(' ') + "]";
-    EXPECT_LE(emptied, 1) << "emptied again and again: " << qPrintable(seen.join(' '));
-    // The copy, its emptying, and at most one restore.
-    EXPECT_LE(changes.size(), 3) << qPrintable(seen.join(' '));
+    // Emptied once, put back once by Klipper, and then left alone.
+    ASSERT_EQ(changes.size(), 2) << qPrintable(seen.join(' '));
+    EXPECT_TRUE(changes[0].isEmpty()) << qPrintable(seen.join(' '));
+    EXPECT_TRUE(changes[1].contains("application/x-kde-onlyReplaceEmpty"))
+        << qPrintable(seen.join(' '));
     EXPECT_EQ(desktop.grabs(), QStringList{"grab_000.jpg"});
 
     copy(pngFile(desktop.runtimeFolder(), 3), {"image/png", "x-kde-force-image-copy"});

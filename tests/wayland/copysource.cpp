@@ -2,7 +2,8 @@
 // desktop programs do (Spectacle: image/png and x-kde-force-image-copy):
 //   wayland_copysource FILE TYPE [TYPE...]   FILE's bytes as the first type, nothing as the rest
 //   wayland_copysource --never-send TYPE     keeps every pipe it is asked to fill open and empty
-// Prints "offered" once the compositor has the selection; ends when another one replaces it.
+// Prints "offered" once the compositor has the selection and "sent TYPE" for each type it hands
+// over; ends when another one replaces it.
 #include "ext_data_control_v1-client.h"
 #include "wlr_data_control_unstable_v1-client.h"
 
@@ -38,6 +39,8 @@ struct Offer {
                 done += static_cast<size_t>(written);
             }
         close(fd);
+        std::printf("sent %s\n", type);
+        std::fflush(stdout);
     }
 };
 
