@@ -1,5 +1,4 @@
 #include "tests/desktops/desktop.h"
-#include "tests/support/folderentries.h"
 #include "tests/support/testpictures.h"
 
 #include <QCoreApplication>
@@ -74,7 +73,8 @@ QProcess& Desktop::startClipstash(const QProcessEnvironment& extra) {
 }
 
 QStringList Desktop::grabs() const {
-    return folderEntries(m_store.path());
+    // Finished grabs only, not the hidden file one is written to before its rename.
+    return QDir(m_store.path()).entryList({"grab_*"}, QDir::Files, QDir::Name);
 }
 
 QString installed(const QString& program) {

@@ -3,6 +3,7 @@
 // manager Klipper, which never lets the clipboard stay empty, is answered once, not fought.
 #include "platform/clipboard/wayland/datacontrolconnection.h"
 #include "tests/desktops/desktop.h"
+#include "tests/support/printers.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -136,8 +137,8 @@ TEST_F(KWinTest, KlipperPuttingThePictureBackIsAnsweredOnceAndTheNextPictureIsAG
     // As Spectacle copies a screenshot: marked so that Klipper keeps the picture. Klipper
     // reads it before Clipstash starts, so that it has the picture to put back.
     copy(pngFile(desktop.runtimeFolder(), 2), {"image/png", "x-kde-force-image-copy"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.log("copy").contains("sent image/png"); },
-                                kStartMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return desktop.log("copy").contains("sent image/png"); }, kStartMs))
         << "Klipper never read the picture";
 
     QList<QStringList> changes; // each selection from Clipstash's start on: its offered types
