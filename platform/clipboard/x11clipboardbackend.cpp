@@ -1,6 +1,7 @@
 #include "platform/clipboard/x11clipboardbackend.h"
 #include "platform/clipboard/managerscopy.h"
 #include "platform/clipboard/picturetype.h"
+#include "platform/clipboard/selectionanswer.h"
 #include "quorpix/caps.h"
 
 #include <QDeadlineTimer>
@@ -293,13 +294,5 @@ void X11ClipboardBackend::answerAsEmptyOwner(const xcb_selection_request_event_t
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
                             XCB_ATOM_ATOM, 32, 0, nullptr);
     }
-    xcb_selection_notify_event_t answer{};
-    answer.response_type = XCB_SELECTION_NOTIFY;
-    answer.time = request.time;
-    answer.requestor = request.requestor;
-    answer.selection = request.selection;
-    answer.target = request.target;
-    answer.property = property;
-    xcb_send_event(m_connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&answer));
+    sendSelectionNotify(m_connection, request, property);
 }

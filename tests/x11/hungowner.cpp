@@ -12,7 +12,7 @@ void answerTargets(xcb_connection_t* connection, const xcb_selection_request_eve
                    const xcb_atom_t (&targets)[2]) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
                         XCB_ATOM_ATOM, 32, 2, targets);
-    sendSelectionNotify(connection, request, request.property);
+    answerNow(connection, request, request.property);
 }
 } // namespace
 

@@ -11,17 +11,9 @@ xcb_atom_t intern(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-void sendSelectionNotify(xcb_connection_t* connection, const xcb_selection_request_event_t& request,
-                         xcb_atom_t property) {
-    xcb_selection_notify_event_t answer{};
-    answer.response_type = XCB_SELECTION_NOTIFY;
-    answer.time = request.time;
-    answer.requestor = request.requestor;
-    answer.selection = request.selection;
-    answer.target = request.target;
-    answer.property = property;
-    xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&answer));
+void answerNow(xcb_connection_t* connection, const xcb_selection_request_event_t& request,
+               xcb_atom_t property) {
+    sendSelectionNotify(connection, request, property);
     xcb_flush(connection);
 }
 

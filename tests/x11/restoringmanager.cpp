@@ -93,10 +93,10 @@ struct Manager {
                                 8, picture.size(), picture.data());
             say("served");
         } else {
-            sendSelectionNotify(connection, request, XCB_NONE);
+            answerNow(connection, request, XCB_NONE);
             return;
         }
-        sendSelectionNotify(connection, request, property);
+        answerNow(connection, request, property);
     }
 };
 } // namespace
