@@ -1,8 +1,8 @@
 // A stand-in for a desktop's clipboard manager that never lets the clipboard stay empty: it
-// keeps the last PNG picture an owner offered and takes the clipboard back with it whenever
-// the clipboard goes empty or its owner offers no picture. Prints "saved" for each picture
-// kept, "restored" for each time it takes the clipboard back and "served" for each time it
-// hands its picture over; runs until killed.
+// keeps the last PNG picture an owner offered (one small enough to come without INCR) and
+// takes the clipboard back with it whenever the clipboard goes empty or its owner offers no
+// picture. Prints "saved" for each picture kept, "restored" for each time it takes the
+// clipboard back and "served" for each time it hands its picture over; runs until killed.
 //   --mark   offers KDE's mark of a manager's copy with its restores, as Klipper does
 #include "tests/x11/ownerprotocol.h"
 
