@@ -5,8 +5,10 @@
 #include "app/startup.h"
 #include "platform/classlib/tapplication.h"
 #include "platform/process/displaycheck.h"
+#include "platform/process/sessioninstance.h"
 #include "platform/process/terminationsignals.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <cstdio>
 
@@ -19,14 +21,34 @@ QStringList argumentsAfterProgram(int argc, char** argv) {
     return arguments;
 }
 
+// A later start: the running Clipstash acts on the command line, and this one ends as it says.
+int handOver(int argc, char** argv, const QStringList& arguments) {
+    QCoreApplication application(argc, argv);
+    const std::optional<InstanceAnswer> answer = handToRunningInstance(arguments, 5000);
+    if (!answer) {
+        std::fputs("clipstash: the Clipstash running in this session does not answer\n", stderr);
+        return 1;
+    }
+    std::fputs(qPrintable(answer->text), answer->exitStatus == 0 ? stdout : stderr);
+    return answer->exitStatus;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // Read before any display is needed, so --help and --version answer anywhere.
-    const CommandLine commandLine = parseCommandLine(argumentsAfterProgram(argc, argv));
+    const QStringList arguments = argumentsAfterProgram(argc, argv);
+    const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.answer) {
         std::fputs(qPrintable(*commandLine.answer), commandLine.exitStatus == 0 ? stdout : stderr);
         return commandLine.exitStatus;
+    }
+    const std::unique_ptr<SessionInstance> session = SessionInstance::claim();
+    if (!session)
+        return handOver(argc, argv, arguments);
+    if (commandLine.command != Command::Open) {
+        std::fputs("clipstash: no Clipstash is running in this session\n", stderr);
+        return 1;
     }
     const QString noDisplay = prepareDisplay();
     if (!noDisplay.isEmpty()) {
@@ -56,6 +78,11 @@ int main(int argc, char** argv) {
         QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow,
                          &TForm1::closeUnattended);
         startMainWindow(mainWindow, commandLine.options);
+        // Where the socket cannot be opened, later starts wait in vain and say so; this one
+        // works on.
+        session->answerLaterStarts([&mainWindow](const QStringList& later, const QString& folder) {
+            return actOnLaterStart(mainWindow, later, folder);
+        });
         application.exec();
     } catch (const std::exception& error) {
         TApplication::ShowException(error);

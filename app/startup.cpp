@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 namespace {
 
@@ -22,6 +23,53 @@ void enterStorageFolder(TForm1& window, const QString& folder) {
     }
 }
 
+// As the close box does (with its clearing offer); a window that was never shown does not end
+// the program when it closes, so the program is ended here.
+void closeAndQuit(TForm1& window) {
+    if (window.close())
+        QApplication::quit();
+}
+
+bool isMonitoring(const TForm1& window) {
+    return window.StopMonitoring1->isEnabled();
+}
+
+void showOrHide(TForm1& window, bool minimized, bool hasTray) {
+    if (!minimized)
+        window.show();
+    else if (hasTray)
+        window.hide(); // to the tray icon, until it is clicked
+    else
+        window.showMinimized();
+}
+
+void carryOut(TForm1& window, const CommandLine& line) {
+    switch (line.command) {
+    case Command::Quit:
+        closeAndQuit(window);
+        return;
+    case Command::Stop:
+        if (isMonitoring(window))
+            window.stopClick();
+        return;
+    case Command::Toggle:
+        isMonitoring(window) ? window.stopClick() : window.startClick();
+        return;
+    case Command::Open:
+        break;
+    }
+    if (line.options.storageFolder)
+        enterStorageFolder(window, *line.options.storageFolder);
+    showOrHide(window, line.options.minimized, window.findChild<GrabTray*>() != nullptr);
+    if (!line.options.minimized) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.raise();
+        window.activateWindow();
+    }
+    if (line.options.startMonitoring && !isMonitoring(window))
+        window.startClick();
+}
+
 GrabTray* addTray(TForm1& window) {
     auto* tray = new GrabTray(&window, window.StartMonitoring1, window.StopMonitoring1);
     tray->setStorageFolder(window.DirBox->Directory());
@@ -29,11 +77,7 @@ GrabTray* addTray(TForm1& window) {
     QObject::connect(&window, &TForm1::grabWritten, tray, &GrabTray::setLastGrab);
     QObject::connect(window.DirBox, &TDirectoryListBox::directoryChanged, tray,
                      &GrabTray::setStorageFolder);
-    // A window that was never shown does not end the program when it closes.
-    QObject::connect(tray, &GrabTray::quitRequested, &window, [&window] {
-        if (window.close())
-            QApplication::quit();
-    });
+    QObject::connect(tray, &GrabTray::quitRequested, &window, [&window] { closeAndQuit(window); });
     return tray;
 }
 
@@ -43,11 +87,27 @@ void startMainWindow(TForm1& window, const StartOptions& options) {
     if (options.storageFolder)
         enterStorageFolder(window, *options.storageFolder);
     const GrabTray* tray = GrabTray::available() ? addTray(window) : nullptr;
-    if (!options.minimized)
-        window.show();
-    else if (tray == nullptr)
-        window.showMinimized();
-    // Minimized with a tray: the window stays hidden until the tray icon is clicked.
+    showOrHide(window, options.minimized, tray != nullptr);
     if (options.startMonitoring)
         window.startClick();
+}
+
+InstanceAnswer actOnLaterStart(TForm1& window, const QStringList& arguments,
+                               const QString& workingFolder) {
+    CommandLine line = parseCommandLine(arguments);
+    if (line.answer)
+        return {line.exitStatus, *line.answer};
+    if (line.options.storageFolder)
+        line.options.storageFolder =
+            QDir(workingFolder).absoluteFilePath(*line.options.storageFolder);
+    // After the answer: closing may ask the clearing question, and the later start should not
+    // wait for it.
+    QTimer::singleShot(0, &window, [&window, line] {
+        try {
+            carryOut(window, line);
+        } catch (const std::exception& error) {
+            TApplication::ShowException(error);
+        }
+    });
+    return {};
 }

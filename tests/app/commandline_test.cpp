@@ -54,6 +54,9 @@ TEST(CommandLine, HelpVersionAndMistakesAreAnsweredWithoutStarting) {
         {{"--store", ""}, 2, "--store needs a folder"},
         {{"--strat"}, 2, "unknown option '--strat'"},
         {{"grab.png"}, 2, "unknown option 'grab.png'"},
+        {{"--help"}, 0, "--toggle"},
+        {{"--stop", "--start"}, 2, "--stop, --toggle and --quit stand alone"},
+        {{"--quit", "--toggle"}, 2, "--stop, --toggle and --quit stand alone"},
     };
     for (const AnswerCase& c : cases) {
         const CommandLine line = parseCommandLine(c.arguments);
@@ -61,6 +64,17 @@ TEST(CommandLine, HelpVersionAndMistakesAreAnsweredWithoutStarting) {
         EXPECT_EQ(line.exitStatus, c.exitStatus) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(line.answer->contains(QLatin1String(c.saying))) << qPrintable(*line.answer);
     }
+}
+
+TEST(CommandLine, StopToggleAndQuitAreCommandsForTheRunningOne) {
+    const std::pair<const char*, Command> cases[] = {
+        {"--stop", Command::Stop}, {"--toggle", Command::Toggle}, {"--quit", Command::Quit}};
+    for (const auto& [option, command] : cases) {
+        const CommandLine line = parseCommandLine({option});
+        EXPECT_FALSE(line.answer.has_value()) << option;
+        EXPECT_EQ(line.command, command) << option;
+    }
+    EXPECT_EQ(parseCommandLine({"--start"}).command, Command::Open);
 }
 
 } // namespace

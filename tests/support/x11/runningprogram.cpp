@@ -43,6 +43,32 @@ QString writeProgramSettings(const QString& configFolder, const QStringList& lin
     return path;
 }
 
+FinishedRun runProgramToItsEnd(const QString& configFolder, const QStringList& arguments,
+                               int timeoutMs) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", configFolder);
+    process.setProcessEnvironment(environment);
+    process.start(builtProgram(), arguments);
+    FinishedRun run;
+    if (process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    else
+        process.kill();
+    process.waitForFinished();
+    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+int clipstashWindows() {
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--name", "^Clipstash$"});
+    search.waitForFinished(10000);
+    return static_cast<int>(
+        QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size());
+}
+
 RunningProgram::RunningProgram(const QString& program, const QString& configFolder,
                                const QProcessEnvironment& extraEnvironment,
                                const QStringList& arguments) {

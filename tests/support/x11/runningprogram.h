@@ -12,6 +12,19 @@ QString builtProgram();
 // [CStash] section holding `lines` ("Key=value" each); returns the file's path.
 QString writeProgramSettings(const QString& configFolder, const QStringList& lines);
 
+// A start of the program that ends by itself (a later start, --help): how it ended and what it
+// printed.
+struct FinishedRun {
+    int exitCode = -1; // -1: it did not end within the time given
+    QString output;
+    QString errors;
+};
+FinishedRun runProgramToItsEnd(const QString& configFolder, const QStringList& arguments,
+                               int timeoutMs = 10000);
+
+// The visible windows named Clipstash on the display.
+int clipstashWindows();
+
 class RunningProgram {
 public:
     // `configFolder` becomes the program's XDG_CONFIG_HOME; `extraEnvironment` adds or replaces
@@ -25,6 +38,8 @@ public:
     // Starts monitoring without knowing where the buttons are: a right-click on the page and
     // the context menu's first item.
     bool startMonitoringFromMenu();
+    // Waits until the main window is shown.
+    bool waitUntilShown() { return !mainWindow().isEmpty(); }
     // Clicks the left button at a point of the main window (window coordinates).
     bool clickInWindow(int x, int y);
     // Asks the window to close the way a window manager does (WM_DELETE_WINDOW).
