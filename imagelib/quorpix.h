@@ -25,6 +25,11 @@ extern "C" {
 #define QUORPIX_FORMAT_TGA 7
 #define QUORPIX_FORMAT_GIF 8
 
+// Pixel layouts of a picture handed over in memory: the bytes of one pixel in memory order.
+#define QUORPIX_PIXELS_BGRX 1 // blue, green, red, unused: QImage's RGB32 on little-endian machines
+#define QUORPIX_PIXELS_RGBX 2 // red, green, blue, unused
+#define QUORPIX_PIXELS_BGR 3  // blue, green, red
+
 // Photo CD size codes (_Pic_Convert takes the code plus one). Part of the calling convention
 // only: quorpix reads no Photo CD files.
 #define QUORPIX_PHOTO_CD_192X128 0
@@ -64,6 +69,13 @@ QUORPIX_API int _bmptoanys(const char* bmp, const char* destination, void* block
 QUORPIX_API int _Pic_Convert(const char* source, const char* destination, void* block,
                              int photoCdSizePlusOne, int jpegScale, int format, int quality);
 QUORPIX_API int _WinImageShow(const char* file, int flags);
+// Writes a picture held in memory, its rows top first and `stride` bytes apart, as
+// `destination` in the format, atomically. The pixels may be rearranged in place.
+QUORPIX_API int _pixelstoanys(void* pixels, int width, int height, int stride, int pixelLayout,
+                              const char* destination, int format, int quality);
+// Why this thread's last call failed, in English; "" after one that succeeded. The text stays
+// valid until this thread's next call.
+QUORPIX_API const char* _Pic_LastError(void);
 
 #ifdef __cplusplus
 }
@@ -78,3 +90,5 @@ typedef int (*AnyToBmpFn)(const char*, const char*, void*, int, int);
 typedef int (*BmpToAnyFn)(const char*, const char*, void*, int, int);
 typedef int (*PicConvertFn)(const char*, const char*, void*, int, int, int, int);
 typedef int (*WinImageShowFn)(const char*, int);
+typedef int (*PixelsToAnyFn)(void*, int, int, int, int, const char*, int, int);
+typedef const char* (*PicLastErrorFn)(void);

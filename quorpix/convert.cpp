@@ -1,4 +1,5 @@
 #include "quorpix/convert.h"
+#include "quorpix/caps.h"
 
 #include "quorpix/filebuffer.h"
 #include "quorpix/formats.h"
@@ -60,9 +61,48 @@ bool convertPicture(const std::string& source, const std::string& destination,
         makeBgr(picture);
         makeGrey(picture);
     }
+    return savePicture(picture, destination, conversion.format, conversion.quality, error);
+}
+
+bool savePicture(Picture& picture, const std::string& destination, int format, int quality,
+                 std::string* error) {
+    if (!validArguments({.format = format, .quality = quality}, error))
+        return false;
     std::string reason;
-    if (!writableFormat(conversion.format)->save(picture, destination, conversion.quality, &reason))
+    if (!writableFormat(format)->save(picture, destination, quality, &reason))
         return fail(error, reason.empty() ? "cannot write " + destination : reason);
+    return true;
+}
+
+bool wrapPixels(void* pixels, int width, int height, int stride, int pixelLayout, Picture& picture,
+                std::string* error) {
+    PixelOrder order;
+    switch (pixelLayout) {
+    case QUORPIX_PIXELS_BGRX:
+        order = PixelOrder::Bgrx;
+        break;
+    case QUORPIX_PIXELS_RGBX:
+        order = PixelOrder::Rgbx;
+        break;
+    case QUORPIX_PIXELS_BGR:
+        order = PixelOrder::Bgr;
+        break;
+    default:
+        return fail(error, "no pixel layout has code " + std::to_string(pixelLayout));
+    }
+    if (pixels == nullptr || width < 1 || height < 1 ||
+        !withinCaps(width, height, bytesPerPixel(order)))
+        return fail(error, "no picture of " + std::to_string(width) + " x " +
+                               std::to_string(height) + " pixels can be written");
+    if (stride < width * bytesPerPixel(order))
+        return fail(error, "rows of " + std::to_string(stride) + " bytes are too short for " +
+                               std::to_string(width) + " pixels");
+    picture.width = width;
+    picture.height = height;
+    picture.order = order;
+    picture.firstRow = static_cast<std::uint8_t*>(pixels);
+    picture.pitch = stride;
+    picture.bottomUp = false;
     return true;
 }
 

@@ -25,6 +25,17 @@ bool isValidPicture(const std::string& path);
 bool loadPicture(const std::string& path, int jpegScale, bool bmpOnly, Picture& picture,
                  std::string* error);
 
+// Writes the picture as destination in the format; false on a bad argument or a failed write,
+// in which case destination is left as it was and error (if given) says why. Encoders may
+// rearrange the picture's pixels in place.
+bool savePicture(Picture& picture, const std::string& destination, int format, int quality,
+                 std::string* error = nullptr);
+
+// The picture in memory the caller owns, as savePicture takes it: false, with error (if given),
+// for a layout we do not know or a size past the caps.
+bool wrapPixels(void* pixels, int width, int height, int stride, int pixelLayout, Picture& picture,
+                std::string* error = nullptr);
+
 // Reads source, writes destination; false on any bad argument, unreadable source or failed
 // write, in which case destination is left as it was and error (if given) says why.
 bool convertPicture(const std::string& source, const std::string& destination,

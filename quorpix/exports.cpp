@@ -6,26 +6,39 @@
 #include "quorpix/formats.h"
 #include "quorpix/viewerlink.h"
 
+#include <new>
 #include <string>
 
 namespace {
+
+// Why this thread's last call failed; each entry point that can fail sets it.
+thread_local std::string lastError;
 
 std::string name(const char* text) {
     return text ? text : "";
 }
 
-// 1 when the operation succeeds, 0 when it fails or throws.
+// 1 when the operation succeeds, 0 when it fails or throws; the operation is given the place
+// for its reason.
 template <typename Operation> int result(Operation operation) {
+    lastError.clear();
     try {
-        return operation() ? 1 : 0;
+        if (operation(&lastError))
+            return 1;
+        if (lastError.empty())
+            lastError = "failed";
+    } catch (const std::bad_alloc&) {
+        lastError = "out of memory";
     } catch (...) {
-        return 0;
+        lastError = "failed";
     }
+    return 0;
 }
 
 int run(const char* source, const char* destination, const quorpix::Conversion& conversion) {
-    return result(
-        [&] { return quorpix::convertPicture(name(source), name(destination), conversion); });
+    return result([&](std::string* error) {
+        return quorpix::convertPicture(name(source), name(destination), conversion, error);
+    });
 }
 
 } // namespace
@@ -53,7 +66,12 @@ const char* _Pic_GetSaveFormats(void) {
 }
 
 int _Pic_Valid(const char* file) {
-    return result([file] { return quorpix::isValidPicture(name(file)); });
+    return result([file](std::string* error) {
+        if (quorpix::isValidPicture(name(file)))
+            return true;
+        *error = name(file) + ": not a picture we read";
+        return false;
+    });
 }
 
 // The work block and the Photo CD size belong to the calling convention only: there is no
@@ -79,7 +97,20 @@ int _Pic_Convert(const char* source, const char* destination, void*, int, int jp
 
 // The flags are part of the calling convention only: there is one way to show a picture.
 int _WinImageShow(const char* file, int) {
-    return result([file] { return quorpix::showFullScreen(name(file)); });
+    return result([file](std::string*) { return quorpix::showFullScreen(name(file)); });
+}
+
+int _pixelstoanys(void* pixels, int width, int height, int stride, int pixelLayout,
+                  const char* destination, int format, int quality) {
+    return result([&](std::string* error) {
+        quorpix::Picture picture;
+        return quorpix::wrapPixels(pixels, width, height, stride, pixelLayout, picture, error) &&
+               quorpix::savePicture(picture, name(destination), format, quality, error);
+    });
+}
+
+const char* _Pic_LastError(void) {
+    return lastError.c_str();
 }
 
 } // extern "C"

@@ -29,7 +29,9 @@ QuorpixModule load() {
             entry<AnyToBmpFn>(module, "_anytogrey"),
             entry<BmpToAnyFn>(module, "_bmptoanys"),
             entry<PicConvertFn>(module, "_Pic_Convert"),
-            entry<WinImageShowFn>(module, "_WinImageShow")};
+            entry<WinImageShowFn>(module, "_WinImageShow"),
+            entry<PixelsToAnyFn>(module, "_pixelstoanys"),
+            entry<PicLastErrorFn>(module, "_Pic_LastError")};
 }
 
 } // namespace

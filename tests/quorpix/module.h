@@ -16,6 +16,8 @@ struct QuorpixModule {
     BmpToAnyFn bmpToAny;
     PicConvertFn convert;
     WinImageShowFn show;
+    PixelsToAnyFn pixelsToAny;
+    PicLastErrorFn lastError;
 };
 
 // Loads the module on first use; throws std::runtime_error when it or an entry point is
