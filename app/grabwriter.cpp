@@ -1,11 +1,9 @@
 // The clipboard monitor: Start/Stop, the poll interval, and one grab per picture.
 #include "app/Unit1.h"
+#include "app/grabfile.h"
 #include "app/grabnames.h"
 #include "app/grabsound.h"
-#include "app/picturefile.h"
 #include "components/NumEdit.h"
-#include "imagelib/quorpix.h"
-#include "imagelib/quorpixpath.h"
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/directorylistbox.h"
 #include "platform/classlib/filelistbox.h"
@@ -17,16 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-// The conversion's scratch block; the program never reads or writes it.
-unsigned char WorkBlock[QUORPIX_WORK_BLOCK_SIZE];
-// PNG is lossless: quorpix ignores the quality, but still wants a valid one.
-constexpr int kPngQuality = 100;
-
 AppError tooLargeError(const QSize& size) {
     const QString what = size.isValid()
                              ? QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height())
@@ -79,36 +71,22 @@ void TForm1::Timer1Timer() {
 
 void TForm1::writeGrab(const QString& folder, const QImage& picture) {
     GrabCounter = wrapGrabCounter(GrabCounter, truncatedOption(NumEdit2->Number()));
-    const GrabFormat format = grabFormat(CheckBox3->isChecked(), CheckBox4->isChecked());
-    const QString bmpName =
-        composeGrabName(folder, Edit2->text(), GrabCounter, grabExtension(GrabFormat::Bmp));
-    const QString grabName =
-        composeGrabName(folder, Edit2->text(), GrabCounter, grabExtension(format));
+    const GrabRequest request{folder, Edit2->text(), GrabCounter,
+                              grabFormat(CheckBox3->isChecked(), CheckBox4->isChecked()),
+                              truncatedOption(NumEdit3->Number())};
     Image1->setPicture(picture);
-    const bool converted = format != GrabFormat::Bmp;
-    try {
-        savePictureAsBmp(picture, bmpName, converted ? BmpDepth::Bits32 : BmpDepth::Bits24);
-    } catch (const AppError&) {
+    const GrabOutcome outcome = writeGrabFile(picture, request);
+    if (!outcome.written()) {
         // Pause first, so the error box is not shown again at every tick while it is open; the
         // picture stays first in line for the next Start.
         stopClick();
-        throw;
+        throw AppError(outcome.error, outcome.reason);
     }
     m_clipboard->pictureWritten();
     ++GrabCounter;
-    if (converted) {
-        const bool jpeg = format == GrabFormat::Jpeg;
-        const int quality = jpeg ? truncatedOption(NumEdit3->Number()) : kPngQuality;
-        // Keep the BMP unless the converted grab really exists: a grab is never lost.
-        if (quorpixLowByteSucceeded(
-                _bmptoanys(QuorpixPath(bmpName), QuorpixPath(grabName), WorkBlock,
-                           jpeg ? QUORPIX_FORMAT_JPEG : QUORPIX_FORMAT_PNG, quality)) &&
-            QFile::exists(grabName))
-            QFile::remove(bmpName);
-    }
     FileBox->Update();
     m_grabSound->play();
     // Stored at once, so a run that ends abruptly never makes the next one reuse this number.
     saveGrabCounter();
-    emit grabWritten(QFile::exists(grabName) ? grabName : bmpName);
+    emit grabWritten(outcome.fileName);
 }

@@ -1,6 +1,5 @@
 #include "app/picturefile.h"
 #include "imagelib/quorpixpath.h"
-#include "platform/classlib/apperror.h"
 #include "quorpix/bmp/bmpwrite.h"
 
 #include <QPainter>
@@ -19,12 +18,13 @@ QImage flattenedOnWhite(const QImage& picture, BmpDepth depth) {
     return opaque.convertToFormat(format);
 }
 
-void savePictureAsBmp(const QImage& picture, const QString& fileName, BmpDepth depth) {
-    const QImage pixels = flattenedOnWhite(picture, depth);
+bool savePictureAsBmp(const QImage& picture, const QString& fileName, QString* reason) {
+    const QImage pixels = flattenedOnWhite(picture, BmpDepth::Bits24);
     const quorpix::BgrImageView view{pixels.width(), pixels.height(), pixels.bytesPerLine(),
                                      pixels.constBits(), pixels.depth() / 8};
-    std::string reason;
-    if (!quorpix::writeBmp(std::string(QuorpixPath(fileName)), view, &reason))
-        throw AppError(QStringLiteral("Cannot create file %1").arg(fileName),
-                       QString::fromLocal8Bit(reason));
+    std::string why;
+    if (quorpix::writeBmp(std::string(QuorpixPath(fileName)), view, &why))
+        return true;
+    *reason = QString::fromLocal8Bit(why);
+    return false;
 }

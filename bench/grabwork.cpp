@@ -1,31 +1,23 @@
 #include "bench/grabwork.h"
-#include "app/picturefile.h"
+#include "app/grabfile.h"
 #include "bench/stopwatch.h"
-#include "imagelib/quorpix.h"
-#include "imagelib/quorpixpath.h"
-
-#include <QFile>
 
 namespace {
 
-double writeConvertedGrab(const QImage& picture, const QString& folder, int format,
-                          const char* extension, int quality) {
-    static unsigned char block[QUORPIX_WORK_BLOCK_SIZE];
-    const QString bmp = folder + "/grab_000.bmp";
-    const QString grab = folder + "/grab_000" + extension;
+double writeGrab(const QImage& picture, const QString& folder, GrabFormat format, int quality) {
     const auto start = Clock::now();
-    savePictureAsBmp(picture, bmp, BmpDepth::Bits32);
-    _bmptoanys(QuorpixPath(bmp), QuorpixPath(grab), block, format, quality);
-    QFile::remove(bmp);
+    const GrabOutcome outcome = writeGrabFile(picture, {folder, "grab_", 0, format, quality});
+    if (!outcome.written())
+        qFatal("%s: %s", qPrintable(outcome.error), qPrintable(outcome.reason));
     return secondsSince(start);
 }
 
 } // namespace
 
 double writeJpegGrab(const QImage& picture, const QString& folder, int quality) {
-    return writeConvertedGrab(picture, folder, QUORPIX_FORMAT_JPEG, ".jpg", quality);
+    return writeGrab(picture, folder, GrabFormat::Jpeg, quality);
 }
 
 double writePngGrab(const QImage& picture, const QString& folder) {
-    return writeConvertedGrab(picture, folder, QUORPIX_FORMAT_PNG, ".png", 100);
+    return writeGrab(picture, folder, GrabFormat::Png, 0);
 }

@@ -1,5 +1,4 @@
-// The work of one grab once the picture is in memory: the BMP written, converted to JPEG or
-// PNG through the module, and removed, as the grab writer does it.
+// The work of one grab once the picture is in memory, through the program's own grab writer.
 #pragma once
 
 #include <QImage>

@@ -89,12 +89,24 @@ TEST_F(GrabTickTest, ThreeScreensWidePictureBecomesAJpegGrab) {
     EXPECT_EQ(QImageReader(storagePath("grab_000.jpg")).size(), wide.size());
 }
 
-TEST_F(GrabTickTest, FailedJpegConversionKeepsTheBmp) {
+TEST_F(GrabTickTest, AFailedJpegEncodeIsReportedWithTheLibrarysReasonAndThePictureWaits) {
     form->NumEdit3->setText(""); // a quality still being typed counts 0, which cannot encode
     QGuiApplication::clipboard()->setImage(patternPicture(16, 16));
+    try {
+        form->Timer1Timer();
+        FAIL() << "a grab that cannot be encoded must be reported";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), "Cannot create file " + storagePath("grab_000.jpg"));
+        EXPECT_EQ(error.reason(), "quality must be 1 to 100");
+    }
+    EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
+    EXPECT_EQ(form->GrabCounter, 0);
+    EXPECT_TRUE(clipboardHasPicture()) << "the picture was lost";
+
+    form->NumEdit3->setNumber(80);
+    form->startClick();
     form->Timer1Timer();
-    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
-    EXPECT_EQ(form->GrabCounter, 1);
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.jpg"});
 }
 
 TEST_F(GrabTickTest, TextOnTheClipboardIsLeftAlone) {

@@ -1,0 +1,28 @@
+// One grab file from a clipboard picture, written atomically in the grab's format straight
+// from the pixels in memory: the one grab writer the tick, the tests and the benchmarks call.
+#pragma once
+
+#include "app/grabnames.h"
+
+#include <QImage>
+#include <QString>
+
+// Where and how a grab is written: a plain value, free of the window.
+struct GrabRequest {
+    QString folderText; // the storage folder as grabFolderText gives it
+    QString prefix;
+    int number = 0;
+    GrabFormat format = GrabFormat::Bmp;
+    int jpegQuality = 90;
+};
+
+// The grab file, and why it could not be written (both empty when it was).
+struct GrabOutcome {
+    QString fileName;
+    QString error;  // "Cannot create file <name>"
+    QString reason; // what the system or the image library said
+    bool written() const { return error.isEmpty(); }
+};
+
+// Transparent parts are laid onto white. Nothing is left behind when the write fails.
+GrabOutcome writeGrabFile(const QImage& picture, const GrabRequest& request);
