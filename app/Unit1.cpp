@@ -5,6 +5,7 @@
 #include "components/NumEdit.h"
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/filelistbox.h"
+#include "platform/classlib/tapplication.h"
 #include "platform/classlib/tregini.h"
 #include "platform/classlib/ttimer.h"
 #include "platform/clipboard/pictureclipboard.h"
@@ -60,9 +61,11 @@ void TForm1::runTimerTick() {
     m_tickRunning = true;
     try {
         Timer1Timer();
-    } catch (...) {
+    } catch (const std::exception& error) {
         closeIfAskedDuringTick();
-        throw;
+        // Shown here: an exception must not travel through Qt's signal delivery.
+        TApplication::ShowException(error);
+        return;
     }
     closeIfAskedDuringTick();
 }

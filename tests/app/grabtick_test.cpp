@@ -5,6 +5,7 @@
 #include "platform/classlib/ttimer.h"
 #include "tests/support/folderentries.h"
 #include "tests/support/formfixture.h"
+#include "tests/support/messageboxanswerer.h"
 #include "tests/support/settingsfile.h"
 #include "tests/support/testpictures.h"
 
@@ -107,6 +108,16 @@ TEST_F(GrabTickTest, AFailedJpegEncodeIsReportedWithTheLibrarysReasonAndThePictu
     form->startClick();
     form->Timer1Timer();
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.jpg"});
+}
+
+TEST_F(GrabTickTest, AnErrorOfATimerTickIsShownWhereTheTickRunsNotThrownThroughTheSignal) {
+    form->NumEdit3->setText(""); // JPEG quality 0: the grab cannot be encoded
+    QGuiApplication::clipboard()->setImage(patternPicture(8, 8));
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    EXPECT_NO_THROW(emit form->Timer1->OnTimer());
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen()[0].text, "Cannot create file " + storagePath("grab_000.jpg"));
+    EXPECT_FALSE(form->Timer1->Enabled());
 }
 
 TEST_F(GrabTickTest, TextOnTheClipboardIsLeftAlone) {
