@@ -24,6 +24,14 @@ QString boundDataControl(const QString& log) {
     return bound.captured(1);
 }
 
+// What it should bind: the standard protocol where the compositor announces it (KWin from
+// Plasma 6.4), else wlroots' one (Plasma 5.27 and 6.3).
+QString expectedDataControl(const QString& log) {
+    return log.contains(QRegularExpression(R"re(global\(\d+, "ext_data_control_manager_v1")re"))
+               ? QStringLiteral("ext_data_control_manager_v1")
+               : QStringLiteral("zwlr_data_control_manager_v1");
+}
+
 QStringList xSockets() {
     return QDir("/tmp/.X11-unix").entryList({"X*"}, QDir::System);
 }
@@ -96,7 +104,8 @@ TEST_P(KWinWindowTest, OnePictureIsOneGrabWithTheClipboardEmptiedAndTextIsLeftAl
     ASSERT_TRUE(waitForGrabs(1)) << qPrintable(desktop.log("clipstash").right(2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return watcher->offeredTypes().isEmpty(); }, 5000))
         << "the clipboard still offers " << qPrintable(watcher->offeredTypes().join(' '));
-    EXPECT_EQ(boundDataControl(desktop.log("clipstash")), "ext_data_control_manager_v1");
+    const QString log = desktop.log("clipstash");
+    EXPECT_EQ(boundDataControl(log), expectedDataControl(log));
 
     QFile text(desktop.runtimeFolder() + "/note.txt");
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
