@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 #include "about/aboutbox.h"
 #include "app/grabsound.h"
+#include "app/grabworker.h"
 #include "components/ExeButtn.h"
 #include "components/NumEdit.h"
 #include "platform/classlib/apperror.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <cstdio>
 
 TForm1* Form1 = nullptr;
@@ -22,6 +24,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     buildForm();
     bindEvents();
     m_clipboard = PictureClipboard::forThisPlatform();
+    m_grabWorker = std::make_unique<GrabWorker>();
+    connect(m_grabWorker.get(), &GrabWorker::finished, this, &TForm1::grabFinished);
     m_grabSound = std::make_unique<GrabSound>();
     loadSettings();
 }
@@ -32,6 +36,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Stay open unless the close handler finishes: a settings file that cannot be written is
     // reported and the window waits for another close.
     event->ignore();
+    // The grab in progress comes first, so its number is stored with the settings and no grab
+    // is written after them.
+    if (grabInProgress()) {
+        m_closeWhenIdle = true;
+        return;
+    }
+    // No grab is handed over while the close handler asks its question or writes.
+    const QScopedValueRollback closing(m_closing, true);
     if (m_closeKind == CloseKind::Unattended) {
         try {
             FormClose(m_closeKind);
@@ -44,38 +56,45 @@ void TForm1::closeEvent(QCloseEvent* event) {
         FormClose(m_closeKind);
     }
     event->accept();
+    emit closed();
 }
 
 void TForm1::closeUnattended() {
     m_closeKind = CloseKind::Unattended;
-    // A tick fetching its picture runs the event loop, which may deliver this request: closing
-    // then would store the counter before the tick writes its grab under that very number.
-    if (m_tickRunning) {
-        m_closeAfterTick = true;
-        return;
-    }
     close();
 }
 
 void TForm1::runTimerTick() {
-    m_tickRunning = true;
+    runMonitorStep([this] { Timer1Timer(); });
+}
+
+void TForm1::runMonitorStep(const std::function<void()>& step) {
+    m_stepRunning = true;
     try {
-        Timer1Timer();
+        step();
     } catch (const std::exception& error) {
-        closeIfAskedDuringTick();
+        m_stepRunning = false;
+        actWhenIdle();
         // Shown here: an exception must not travel through Qt's signal delivery.
         TApplication::ShowException(error);
         return;
     }
-    closeIfAskedDuringTick();
+    m_stepRunning = false;
+    actWhenIdle();
 }
 
-void TForm1::closeIfAskedDuringTick() {
-    m_tickRunning = false;
-    if (m_closeAfterTick) {
-        m_closeAfterTick = false;
+void TForm1::actWhenIdle() {
+    if (grabInProgress())
+        return;
+    if (m_clearWhenIdle) {
+        m_clearWhenIdle = false;
+        clearGrabStore();
+    }
+    if (m_closeWhenIdle) {
+        m_closeWhenIdle = false;
         close();
     }
+    handOverNextGrab();
 }
 
 void TForm1::bindEvents() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -16,6 +17,9 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class GrabSound;
+class GrabWorker;
+struct GrabOutcome;
+struct GrabResult;
 class PictureClipboard;
 class TDirectoryListBox;
 class TDriveComboBox;
@@ -125,11 +129,15 @@ public:
     void FormClose(CloseKind kind);
     // Closes the window as its close box does, without asking anything.
     void closeUnattended();
+    // A grab handed to the grab worker, or a tick or a grab's completion running.
+    bool grabInProgress() const;
 
 signals:
     void monitoringChanged(bool monitoring);
     // The file a grab was just written to.
     void grabWritten(const QString& fileName);
+    // The close handler has finished and the window is closed for good.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -145,18 +153,32 @@ private:
     void enterStorageFolder();
     void showEditor();
     void saveGrabCounter();
-    // One tick of the monitor; a close asked for meanwhile waits until its grab is complete.
     void runTimerTick();
-    void closeIfAskedDuringTick();
-    // One picture becomes the next numbered grab; throws AppError when it cannot be written.
-    void writeGrab(const QString& folder, const QImage& picture);
+    // A tick or a grab's completion; an error is shown once it is over. Then comes what
+    // waited for it (a clearing, a close), then the next grab.
+    void runMonitorStep(const std::function<void()>& step);
+    void actWhenIdle();
+    // The first picture in line goes to the grab worker, numbered, when nothing is in progress.
+    void handOverNextGrab();
+    void grabFinished(const GrabResult& result);
+    // Throws AppError when the picture is too large or its grab could not be written.
+    void finishGrab(const GrabResult& result);
+    // The grab file is on disk: the clipboard is emptied, the counter advanced and stored, the
+    // list refreshed, the sound played.
+    void completeGrab(const QImage& picture, const GrabOutcome& outcome);
+    // Deletes every grab of the current prefix and numbers from 000 again.
+    void clearGrabStore();
 
     std::unique_ptr<TRegIniFile> m_settings;
     std::unique_ptr<PictureClipboard> m_clipboard;
     std::unique_ptr<GrabSound> m_grabSound;
+    std::unique_ptr<GrabWorker> m_grabWorker;
     CloseKind m_closeKind = CloseKind::ByUser;
-    bool m_tickRunning = false;
-    bool m_closeAfterTick = false;
+    bool m_grabHandedOver = false;
+    bool m_stepRunning = false;
+    bool m_closing = false;       // the close handler is running
+    bool m_closeWhenIdle = false; // a close waits for the grab in progress
+    bool m_clearWhenIdle = false; // so does a clearing the user confirmed
 };
 
 // The two windows of the process, set by the process entry.

@@ -24,6 +24,16 @@ void TForm1::clearClick() {
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
+    // A grab in progress is finished first: otherwise it would appear after the clearing, under
+    // a number from before it.
+    if (grabInProgress()) {
+        m_clearWhenIdle = true;
+        return;
+    }
+    clearGrabStore();
+}
+
+void TForm1::clearGrabStore() {
     const QString folder = grabFolderText(DirBox->Directory());
     const QString prefix = Edit2->text();
     const QStringList extensions = grabExtensions();

@@ -1,8 +1,8 @@
 // The clipboard monitor: Start/Stop, the poll interval, and one grab per picture.
 #include "app/Unit1.h"
-#include "app/grabfile.h"
 #include "app/grabnames.h"
 #include "app/grabsound.h"
+#include "app/grabworker.h"
 #include "components/NumEdit.h"
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/directorylistbox.h"
@@ -56,37 +56,64 @@ void TForm1::NumEdit1Change() {
 }
 
 void TForm1::Timer1Timer() {
-    const QString folder = grabFolderText(DirBox->Directory());
     // Every picture fetched since the last tick, oldest first, each a grab of its own.
     m_clipboard->beginTick();
-    while (const std::optional<DecodedPicture> next = m_clipboard->nextPicture()) {
-        if (next->outcome == DecodedPicture::Outcome::TooLarge) {
-            m_clipboard->dropPicture();
-            stopClick();
-            throw tooLargeError(next->size);
-        }
-        writeGrab(folder, next->image);
+    handOverNextGrab();
+}
+
+bool TForm1::grabInProgress() const {
+    return m_grabHandedOver || m_stepRunning;
+}
+
+void TForm1::handOverNextGrab() {
+    // One grab at a time, each numbered when handed over: numbers are then used once and in
+    // order. None while monitoring is paused, or while a close or a clearing waits.
+    if (grabInProgress() || !Timer1->Enabled() || m_closing || m_closeWhenIdle || m_clearWhenIdle)
+        return;
+    std::optional<PictureInLine> next = m_clipboard->firstInLine();
+    if (!next)
+        return;
+    GrabCounter = wrapGrabCounter(GrabCounter, truncatedOption(NumEdit2->Number()));
+    GrabRequest request{grabFolderText(DirBox->Directory()), Edit2->text(), GrabCounter,
+                        grabFormat(CheckBox3->isChecked(), CheckBox4->isChecked()),
+                        truncatedOption(NumEdit3->Number())};
+    m_grabHandedOver = true;
+    m_grabWorker->hand({std::move(*next), std::move(request)});
+}
+
+void TForm1::grabFinished(const GrabResult& result) {
+    m_grabHandedOver = false;
+    runMonitorStep([&] { finishGrab(result); });
+}
+
+void TForm1::finishGrab(const GrabResult& result) {
+    m_clipboard->settle(result.examined);
+    switch (result.examined.verdict) {
+    case ExaminedPicture::Verdict::TooLarge:
+        stopClick();
+        throw tooLargeError(result.examined.size);
+    case ExaminedPicture::Verdict::NewPicture:
+        completeGrab(result.examined.picture, result.outcome);
+        break;
+    case ExaminedPicture::Verdict::CopyOfLastGrab:
+    case ExaminedPicture::Verdict::Unreadable:
+        break;
     }
 }
 
-void TForm1::writeGrab(const QString& folder, const QImage& picture) {
-    GrabCounter = wrapGrabCounter(GrabCounter, truncatedOption(NumEdit2->Number()));
-    const GrabRequest request{folder, Edit2->text(), GrabCounter,
-                              grabFormat(CheckBox3->isChecked(), CheckBox4->isChecked()),
-                              truncatedOption(NumEdit3->Number())};
-    Image1->setPicture(picture);
-    const GrabOutcome outcome = writeGrabFile(picture, request);
+void TForm1::completeGrab(const QImage& picture, const GrabOutcome& outcome) {
     if (!outcome.written()) {
         // Pause first, so the error box is not shown again at every tick while it is open; the
         // picture stays first in line for the next Start.
         stopClick();
         throw AppError(outcome.error, outcome.reason);
     }
-    m_clipboard->pictureWritten();
+    Image1->setPicture(picture);
+    m_clipboard->pictureWritten(picture);
     ++GrabCounter;
-    FileBox->Update();
-    m_grabSound->play();
     // Stored at once, so a run that ends abruptly never makes the next one reuse this number.
     saveGrabCounter();
+    FileBox->Update();
+    m_grabSound->play();
     emit grabWritten(outcome.fileName);
 }

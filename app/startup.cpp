@@ -23,13 +23,6 @@ void enterStorageFolder(TForm1& window, const QString& folder) {
     }
 }
 
-// As the close box does (with its clearing offer); a window that was never shown does not end
-// the program when it closes, so the program is ended here.
-void closeAndQuit(TForm1& window) {
-    if (window.close())
-        QApplication::quit();
-}
-
 bool isMonitoring(const TForm1& window) {
     return window.StopMonitoring1->isEnabled();
 }
@@ -46,7 +39,7 @@ void showOrHide(TForm1& window, bool minimized, bool hasTray) {
 void carryOut(TForm1& window, const CommandLine& line) {
     switch (line.command) {
     case Command::Quit:
-        closeAndQuit(window);
+        window.close(); // as the close box does, with its clearing offer
         return;
     case Command::Stop:
         if (isMonitoring(window))
@@ -77,13 +70,15 @@ GrabTray* addTray(TForm1& window) {
     QObject::connect(&window, &TForm1::grabWritten, tray, &GrabTray::setLastGrab);
     QObject::connect(window.DirBox, &TDirectoryListBox::directoryChanged, tray,
                      &GrabTray::setStorageFolder);
-    QObject::connect(tray, &GrabTray::quitRequested, &window, [&window] { closeAndQuit(window); });
+    QObject::connect(tray, &GrabTray::quitRequested, &window, &TForm1::close);
     return tray;
 }
 
 } // namespace
 
 void startMainWindow(TForm1& window, const StartOptions& options) {
+    // Also a window that was never shown, or whose close waited for a grab in progress.
+    QObject::connect(&window, &TForm1::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     if (options.storageFolder)
         enterStorageFolder(window, *options.storageFolder);
     const GrabTray* tray = GrabTray::available() ? addTray(window) : nullptr;

@@ -1,8 +1,10 @@
 #include "platform/clipboard/pictureclipboard.h"
 #include "platform/classlib/apperror.h"
+#include "platform/clipboard/picturedecode.h"
 
 PictureClipboard::PictureClipboard(std::unique_ptr<ClipboardBackend> backend)
     : m_backend(std::move(backend)) {
+    allowPicturesWithinCaps();
     m_backend->setPictureSink(
         [this](FetchedPicture picture) { m_waiting.push_back(std::move(picture)); });
 }
@@ -26,50 +28,36 @@ void PictureClipboard::beginTick() {
     m_dueThisTick = m_waiting.size();
 }
 
-std::optional<DecodedPicture> PictureClipboard::nextPicture() {
-    while (m_dueThisTick > 0) {
-        const FetchedPicture& first = m_waiting.front();
-        const DecodedPicture decoded =
-            first.markedAsManagersCopy ? DecodedPicture{} : decodePicture(first);
-        // A copy is left where it is: emptying it again would only start a fight with a
-        // manager that puts the last picture back whenever the clipboard goes empty.
-        if (takeAsCopyOfLastGrab(first, decoded) ||
-            decoded.outcome == DecodedPicture::Outcome::Unreadable) {
-            removeFirst();
-            continue;
-        }
-        m_firstPicture = decoded.image;
-        return decoded;
+std::optional<PictureInLine> PictureClipboard::firstInLine() const {
+    if (m_dueThisTick == 0)
+        return std::nullopt;
+    return PictureInLine{m_waiting.front(), m_lastGrab};
+}
+
+void PictureClipboard::settle(const ExaminedPicture& examined) {
+    switch (examined.verdict) {
+    case ExaminedPicture::Verdict::NewPicture:
+        return;
+    case ExaminedPicture::Verdict::CopyOfLastGrab:
+        // Left where it is: emptying it again would only start a fight with a manager that
+        // puts the last picture back whenever the clipboard goes empty.
+        m_lastGrab->content = m_waiting.front().content;
+        break;
+    case ExaminedPicture::Verdict::Unreadable:
+    case ExaminedPicture::Verdict::TooLarge:
+        break;
     }
-    return std::nullopt;
-}
-
-bool PictureClipboard::takeAsCopyOfLastGrab(const FetchedPicture& first,
-                                            const DecodedPicture& decoded) {
-    if (!m_lastGrab)
-        return false;
-    const bool copy = first.markedAsManagersCopy
-                          ? first.content == m_lastGrab->content + 1
-                          : decoded.outcome == DecodedPicture::Outcome::Picture &&
-                                isCopyOfLastGrab(*m_lastGrab, first.content, decoded.image);
-    if (copy)
-        m_lastGrab->content = first.content;
-    return copy;
-}
-
-void PictureClipboard::pictureWritten() {
-    const quint64 content = m_waiting.front().content;
-    m_backend->empty(content);
-    m_lastGrab = LastGrab{content, m_firstPicture};
     removeFirst();
 }
 
-void PictureClipboard::dropPicture() {
+void PictureClipboard::pictureWritten(const QImage& picture) {
+    const quint64 content = m_waiting.front().content;
+    m_backend->empty(content);
+    m_lastGrab = LastGrab{content, picture};
     removeFirst();
 }
 
 void PictureClipboard::removeFirst() {
     m_waiting.pop_front();
     --m_dueThisTick;
-    m_firstPicture = QImage();
 }

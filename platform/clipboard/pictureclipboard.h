@@ -1,10 +1,10 @@
 // The clipboard as the grab writer reads it at each tick: the pictures fetched while
-// monitoring, oldest first, decoded within the caps. The tick never waits for an owner.
+// monitoring, oldest first, each judged (examinePicture) and settled one at a time. The tick
+// never waits for an owner.
 #pragma once
 
 #include "platform/clipboard/clipboardbackend.h"
-#include "platform/clipboard/managerscopy.h"
-#include "platform/clipboard/picturedecode.h"
+#include "platform/clipboard/pictureexamination.h"
 
 #include <deque>
 #include <memory>
@@ -27,26 +27,23 @@ public:
     // What has been fetched until now is this tick's to write; whatever arrives meanwhile
     // (an owner that refills the clipboard the moment it is emptied) waits for the next tick.
     void beginTick();
-    // The oldest picture of this tick not yet done with; nullopt when none is left. Unreadable
-    // pictures are passed over, and so is a copy of the grab just written (a clipboard
-    // manager's, or the same picture copied again), which stays on the clipboard. The picture
-    // stays first until pictureWritten() or dropPicture(), so a grab that cannot be written is
+    // The oldest picture of this tick not yet settled, with what judging it needs; nullopt
+    // when none is left. It stays first until settled, so a grab that cannot be written is
     // offered again.
-    std::optional<DecodedPicture> nextPicture();
-    // The picture nextPicture() gave is on disk: the clipboard is emptied of it.
-    void pictureWritten();
-    // The picture nextPicture() gave will never be a grab (too large): forget it.
-    void dropPicture();
+    std::optional<PictureInLine> firstInLine() const;
+    // The first picture's verdict: an unreadable or too large picture is forgotten, and so is a
+    // copy of the last grab (a clipboard manager's, or the same picture copied again), which
+    // stays on the clipboard and holds the grab from now on. A new picture stays first until
+    // pictureWritten().
+    void settle(const ExaminedPicture& examined);
+    // The first picture is on disk as `picture`: the clipboard is emptied of it.
+    void pictureWritten(const QImage& picture);
 
 private:
-    // Whether the first waiting content copies the last grab; if so, it is the one that holds
-    // the grab now.
-    bool takeAsCopyOfLastGrab(const FetchedPicture& first, const DecodedPicture& decoded);
     void removeFirst();
 
     std::unique_ptr<ClipboardBackend> m_backend;
     std::deque<FetchedPicture> m_waiting;
     size_t m_dueThisTick = 0; // how many of m_waiting, from the front
-    QImage m_firstPicture;    // the decoded picture nextPicture() gave
     std::optional<LastGrab> m_lastGrab;
 };

@@ -3,19 +3,9 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <mutex>
 
 namespace {
-// Qt's reader refuses pictures above its own allocation limit (128 MB by default), far below
-// what the caps allow. Raise it to the largest picture within the caps at Qt's widest pixel
-// (8 bytes, 16-bit RGBA), so the caps alone decide.
-void allowPicturesWithinCaps() {
-    constexpr std::uint64_t kWidestQtPixel = 8;
-    constexpr std::uint64_t kMostPixels = quorpix::kMaxPixelBytes / 3;
-    constexpr int kLimitMb = static_cast<int>((kMostPixels * kWidestQtPixel >> 20) + 1);
-    if (QImageReader::allocationLimit() < kLimitMb)
-        QImageReader::setAllocationLimit(kLimitMb);
-}
-
 DecodedPicture tooLarge(const QSize& size) {
     return {DecodedPicture::Outcome::TooLarge, QImage(), size};
 }
@@ -28,6 +18,17 @@ DecodedPicture checked(const QImage& image) {
     return {DecodedPicture::Outcome::Picture, image, image.size()};
 }
 } // namespace
+
+void allowPicturesWithinCaps() {
+    static std::once_flag raised;
+    std::call_once(raised, [] {
+        constexpr std::uint64_t kWidestQtPixel = 8; // 16-bit RGBA
+        constexpr std::uint64_t kMostPixels = quorpix::kMaxPixelBytes / 3;
+        constexpr int kLimitMb = static_cast<int>((kMostPixels * kWidestQtPixel >> 20) + 1);
+        if (QImageReader::allocationLimit() < kLimitMb)
+            QImageReader::setAllocationLimit(kLimitMb);
+    });
+}
 
 bool withinGrabCaps(const QSize& size) {
     return quorpix::withinCaps(size.width(), size.height());

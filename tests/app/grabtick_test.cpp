@@ -1,6 +1,6 @@
-// One tick of the grab writer against the in-process clipboard and a real folder.
+// Ticks of the grab writer against the in-process clipboard and a real folder, each grab
+// carried to its end by the grab worker.
 #include "components/NumEdit.h"
-#include "platform/classlib/apperror.h"
 #include "platform/classlib/filelistbox.h"
 #include "platform/classlib/ttimer.h"
 #include "tests/support/folderentries.h"
@@ -39,7 +39,7 @@ TEST_F(GrabTickTest, WritesTheExactPictureAsBmpAndEmptiesTheClipboard) {
     form->CheckBox3->setChecked(false);
     const QImage picture = patternPicture(37, 21, 3); // odd width: padded BMP rows
     QGuiApplication::clipboard()->setImage(picture);
-    form->Timer1Timer();
+    tick();
 
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
     const QImage written(storagePath("grab_000.bmp"));
@@ -53,19 +53,19 @@ TEST_F(GrabTickTest, WritesTheExactPictureAsBmpAndEmptiesTheClipboard) {
     EXPECT_EQ(form->FileBox->item(0)->text(), "grab_000.bmp");
 }
 
-// A termination request handled while a tick runs (its picture fetch runs the event loop)
-// ends the program only after the tick, so the stored counter covers the grab just written.
-TEST_F(GrabTickTest, CloseAskedDuringATickWaitsForItsGrab) {
+// A termination request that comes while a grab is completed (here: the moment its picture
+// leaves the clipboard) ends the program only after the grab, so the stored counter covers it.
+TEST_F(GrabTickTest, CloseAskedDuringAGrabWaitsForIt) {
     form->CheckBox3->setChecked(false);
     form->show();
     QGuiApplication::clipboard()->setImage(patternPicture(8, 8));
-    const QMetaObject::Connection duringTick =
+    const QMetaObject::Connection duringGrab =
         QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [this] {
             form->closeUnattended();
-            EXPECT_TRUE(form->isVisible()) << "closed in the middle of a tick";
+            EXPECT_TRUE(form->isVisible()) << "closed in the middle of a grab";
         });
-    emit form->Timer1->OnTimer();
-    QObject::disconnect(duringTick);
+    tick();
+    QObject::disconnect(duringGrab);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
     EXPECT_EQ(readSettingsFile().value("LastCount"), "1");
@@ -74,7 +74,7 @@ TEST_F(GrabTickTest, CloseAskedDuringATickWaitsForItsGrab) {
 
 TEST_F(GrabTickTest, JpegOptionKeepsOnlyTheJpeg) {
     QGuiApplication::clipboard()->setImage(patternPicture(64, 48));
-    form->Timer1Timer();
+    tick();
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.jpg"});
     QImageReader reader(storagePath("grab_000.jpg"));
     EXPECT_EQ(reader.format(), "jpeg");
@@ -85,44 +85,34 @@ TEST_F(GrabTickTest, ThreeScreensWidePictureBecomesAJpegGrab) {
     QImage wide(15360, 2880, QImage::Format_RGB32);
     wide.fill(qRgb(200, 40, 40));
     QGuiApplication::clipboard()->setImage(wide);
-    form->Timer1Timer();
+    tick();
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.jpg"});
     EXPECT_EQ(QImageReader(storagePath("grab_000.jpg")).size(), wide.size());
 }
 
+// Shown where the grab is completed, not thrown through a signal; the picture waits.
 TEST_F(GrabTickTest, AFailedJpegEncodeIsReportedWithTheLibrarysReasonAndThePictureWaits) {
     form->NumEdit3->setText(""); // a quality still being typed counts 0, which cannot encode
     QGuiApplication::clipboard()->setImage(patternPicture(16, 16));
-    try {
-        form->Timer1Timer();
-        FAIL() << "a grab that cannot be encoded must be reported";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.message(), "Cannot create file " + storagePath("grab_000.jpg"));
-        EXPECT_EQ(error.reason(), "quality must be 1 to 100");
-    }
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    EXPECT_NO_THROW(tick());
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen()[0].text, "Cannot create file " + storagePath("grab_000.jpg"));
+    EXPECT_EQ(answerer.seen()[0].informativeText, "quality must be 1 to 100");
+    EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
     EXPECT_EQ(form->GrabCounter, 0);
     EXPECT_TRUE(clipboardHasPicture()) << "the picture was lost";
 
     form->NumEdit3->setNumber(80);
     form->startClick();
-    form->Timer1Timer();
+    tick();
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.jpg"});
-}
-
-TEST_F(GrabTickTest, AnErrorOfATimerTickIsShownWhereTheTickRunsNotThrownThroughTheSignal) {
-    form->NumEdit3->setText(""); // JPEG quality 0: the grab cannot be encoded
-    QGuiApplication::clipboard()->setImage(patternPicture(8, 8));
-    MessageBoxAnswerer answerer(QMessageBox::Ok);
-    EXPECT_NO_THROW(emit form->Timer1->OnTimer());
-    ASSERT_EQ(answerer.seen().size(), 1);
-    EXPECT_EQ(answerer.seen()[0].text, "Cannot create file " + storagePath("grab_000.jpg"));
-    EXPECT_FALSE(form->Timer1->Enabled());
 }
 
 TEST_F(GrabTickTest, TextOnTheClipboardIsLeftAlone) {
     QGuiApplication::clipboard()->setText("not a picture");
-    form->Timer1Timer();
+    tick();
     EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "not a picture");
     EXPECT_EQ(form->GrabCounter, 0);
@@ -133,10 +123,10 @@ TEST_F(GrabTickTest, NumberingWrapsAndFollowsThePrefix) {
     form->GrabCounter = 37;
     form->NumEdit2->setNumber(10); // maximum lowered below the counter
     QGuiApplication::clipboard()->setImage(patternPicture(8, 8, 1));
-    form->Timer1Timer();
+    tick();
     form->Edit2->setText("shot");
     QGuiApplication::clipboard()->setImage(patternPicture(8, 8, 2));
-    form->Timer1Timer();
+    tick();
     EXPECT_EQ(folderEntries(storage.path()), QStringList({"grab_000.bmp", "shot001.bmp"}));
     EXPECT_EQ(form->GrabCounter, 2);
 }
@@ -147,7 +137,7 @@ TEST_F(GrabTickTest, TransparentPixelsBecomeWhite) {
     picture.fill(Qt::transparent);
     picture.setPixel(0, 0, qRgba(255, 0, 0, 255));
     QGuiApplication::clipboard()->setImage(picture);
-    form->Timer1Timer();
+    tick();
     const QImage written(storagePath("grab_000.bmp"));
     EXPECT_EQ(written.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(written.pixel(3, 1), qRgb(255, 255, 255));
@@ -161,12 +151,12 @@ TEST_F(GrabTickTest, UnwritableFolderPausesMonitoringAndTheNextStartWritesThePic
     ASSERT_TRUE(QDir(gone).removeRecursively());
     form->GrabCounter = 4;
     QGuiApplication::clipboard()->setImage(patternPicture(8, 8, 5));
-    try {
-        form->Timer1Timer();
-        FAIL() << "a grab into a removed folder must fail";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.message(), "Cannot create file " + gone + "/grab_004.bmp");
-        EXPECT_FALSE(error.reason().isEmpty());
+    {
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        tick();
+        ASSERT_EQ(answerer.seen().size(), 1) << "a grab into a removed folder must fail";
+        EXPECT_EQ(answerer.seen()[0].text, "Cannot create file " + gone + "/grab_004.bmp");
+        EXPECT_FALSE(answerer.seen()[0].informativeText.isEmpty());
     }
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_TRUE(form->start->isEnabled());
@@ -178,7 +168,7 @@ TEST_F(GrabTickTest, UnwritableFolderPausesMonitoringAndTheNextStartWritesThePic
     // The store mended, Start writes the very picture that failed.
     ASSERT_TRUE(QDir().mkdir(gone));
     form->startClick();
-    form->Timer1Timer();
+    tick();
     EXPECT_EQ(folderEntries(gone), QStringList{"grab_004.bmp"});
     EXPECT_EQ(QImage(gone + "/grab_004.bmp").pixel(7, 7), patternColour(7, 7, 5));
     EXPECT_FALSE(clipboardHasPicture());
@@ -189,7 +179,7 @@ TEST_F(GrabTickTest, PicturesBetweenTwoTicksEachBecomeAGrabInOrder) {
     form->CheckBox3->setChecked(false);
     for (int seed = 1; seed <= 3; ++seed)
         QGuiApplication::clipboard()->setImage(patternPicture(6, 5, seed));
-    form->Timer1Timer();
+    tick();
     ASSERT_EQ(folderEntries(storage.path()),
               QStringList({"grab_000.bmp", "grab_001.bmp", "grab_002.bmp"}));
     for (int seed = 1; seed <= 3; ++seed)
@@ -212,8 +202,8 @@ TEST_F(GrabTickTest, AManagersRestoreStaysOnTheClipboardAndIsNoSecondGrab) {
             }
         });
     QGuiApplication::clipboard()->setImage(picture);
-    for (int tick = 0; tick < 4; ++tick)
-        form->Timer1Timer();
+    for (int round = 0; round < 4; ++round)
+        tick();
     QObject::disconnect(manager);
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
     EXPECT_EQ(restores, 1);
@@ -221,12 +211,12 @@ TEST_F(GrabTickTest, AManagersRestoreStaysOnTheClipboardAndIsNoSecondGrab) {
 
     // Copied once more with nothing in between: still the same grab.
     QGuiApplication::clipboard()->setImage(picture);
-    form->Timer1Timer();
+    tick();
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
 
     QGuiApplication::clipboard()->setText("something else");
     QGuiApplication::clipboard()->setImage(picture);
-    form->Timer1Timer();
+    tick();
     EXPECT_EQ(folderEntries(storage.path()), QStringList({"grab_000.bmp", "grab_001.bmp"}));
 }
 
@@ -236,12 +226,12 @@ TEST_F(GrabTickTest, AnOfferMarkedAsAManagersCopyIsNeverGrabbedNorEmptied) {
     marked->setImageData(patternPicture(9, 9, 6));
     marked->setData("application/x-kde-onlyReplaceEmpty", "1");
     QGuiApplication::clipboard()->setMimeData(marked);
-    form->Timer1Timer();
+    tick();
     EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
     EXPECT_TRUE(clipboardHasPicture());
 
     QGuiApplication::clipboard()->setImage(patternPicture(9, 9, 7));
-    form->Timer1Timer();
+    tick();
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
 }
 
@@ -249,16 +239,15 @@ TEST_F(GrabTickTest, PicturePastTheCapsIsRefusedOnceWithItsSize) {
     QImage huge(16385, 2, QImage::Format_RGB32);
     huge.fill(Qt::gray);
     QGuiApplication::clipboard()->setImage(huge);
-    try {
-        form->Timer1Timer();
-        FAIL() << "a picture past the caps must be refused";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.message(), "Picture too large to grab: 16385 x 2 pixels");
-    }
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    tick();
+    ASSERT_EQ(answerer.seen().size(), 1) << "a picture past the caps must be refused";
+    EXPECT_EQ(answerer.seen()[0].text, "Picture too large to grab: 16385 x 2 pixels");
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_TRUE(form->start->isEnabled());
     form->startClick();
-    form->Timer1Timer(); // refused once: not again at the next Start
+    tick(); // refused once: not again at the next Start
+    EXPECT_EQ(answerer.seen().size(), 1);
     EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
     EXPECT_EQ(form->GrabCounter, 0);
 }

@@ -25,7 +25,7 @@ protected:
 
     void grab(const QImage& picture) {
         QGuiApplication::clipboard()->setImage(picture);
-        form->Timer1Timer();
+        tick();
     }
 };
 

@@ -3,9 +3,11 @@
 
 #include "app/Unit1.h"
 #include "platform/classlib/directorylistbox.h"
+#include "platform/classlib/ttimer.h"
 #include "tests/support/settingsfile.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -19,6 +21,13 @@ protected:
     }
 
     QString storagePath(const QString& name) const { return storage.filePath(name); }
+
+    // One tick of the monitor, as its timer runs it, and every grab it starts brought to its end.
+    void tick() {
+        emit form->Timer1->OnTimer();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->grabInProgress(); }, 30000))
+            << "a grab never finished";
+    }
 
     QTemporaryDir storage;
     std::unique_ptr<TForm1> form;

@@ -13,7 +13,8 @@ void MessageBoxAnswerer::answerOpenBox() {
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (box == nullptr || !box->isVisible())
             continue;
-        m_seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        m_seen.append({box->windowTitle(), box->text(), box->informativeText(), box->icon(),
+                       box->standardButtons()});
         if (QAbstractButton* button = box->button(m_answer))
             button->click();
         else

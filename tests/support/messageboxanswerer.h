@@ -8,6 +8,7 @@
 struct SeenMessageBox {
     QString title;
     QString text;
+    QString informativeText;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
 };

@@ -1,0 +1,18 @@
+// One grab's work off the window's thread: judging the first picture in line and, for a new
+// picture, writing its grab file.
+#pragma once
+
+#include "app/grabfile.h"
+#include "platform/clipboard/pictureexamination.h"
+
+struct GrabJob {
+    PictureInLine picture;
+    GrabRequest request; // used for a new picture only
+};
+
+struct GrabResult {
+    ExaminedPicture examined;
+    GrabOutcome outcome; // set for a new picture
+};
+
+GrabResult runGrabJob(const GrabJob& job);

@@ -1,0 +1,35 @@
+#include "platform/clipboard/pictureexamination.h"
+#include "platform/clipboard/picturedecode.h"
+
+namespace {
+using Verdict = ExaminedPicture::Verdict;
+
+ExaminedPicture copyOfLastGrab() {
+    return {Verdict::CopyOfLastGrab, QImage(), QSize()};
+}
+
+// A marked content carries no picture: it copies the grab only as the very next content.
+ExaminedPicture examineMarked(const PictureInLine& inLine) {
+    if (inLine.lastGrab && inLine.fetched.content == inLine.lastGrab->content + 1)
+        return copyOfLastGrab();
+    return {};
+}
+} // namespace
+
+ExaminedPicture examinePicture(const PictureInLine& inLine) {
+    if (inLine.fetched.markedAsManagersCopy)
+        return examineMarked(inLine);
+    const DecodedPicture decoded = decodePicture(inLine.fetched);
+    switch (decoded.outcome) {
+    case DecodedPicture::Outcome::Unreadable:
+        return {};
+    case DecodedPicture::Outcome::TooLarge:
+        return {Verdict::TooLarge, QImage(), decoded.size};
+    case DecodedPicture::Outcome::Picture:
+        break;
+    }
+    if (inLine.lastGrab &&
+        isCopyOfLastGrab(*inLine.lastGrab, inLine.fetched.content, decoded.image))
+        return copyOfLastGrab();
+    return {Verdict::NewPicture, decoded.image, decoded.size};
+}

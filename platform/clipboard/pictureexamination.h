@@ -1,0 +1,27 @@
+// Judging the first picture in line: decoding it and telling a copy of the last grab from a
+// new picture. The costly part of a grab before its writing, free of the clipboard's state so
+// it runs off the window's thread.
+#pragma once
+
+#include "platform/clipboard/fetchedpicture.h"
+#include "platform/clipboard/managerscopy.h"
+
+#include <QImage>
+#include <QSize>
+#include <optional>
+
+// The first picture in line, with the grab it may be a copy of.
+struct PictureInLine {
+    FetchedPicture fetched;
+    std::optional<LastGrab> lastGrab;
+};
+
+struct ExaminedPicture {
+    enum class Verdict { NewPicture, CopyOfLastGrab, Unreadable, TooLarge };
+    Verdict verdict = Verdict::Unreadable;
+    QImage picture; // set for NewPicture
+    // The picture's size, also for TooLarge when its header says it (invalid otherwise).
+    QSize size;
+};
+
+ExaminedPicture examinePicture(const PictureInLine& inLine);
