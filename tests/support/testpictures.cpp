@@ -11,3 +11,18 @@ QImage patternPicture(int width, int height, int seed) {
             picture.setPixel(x, y, patternColour(x, y, seed));
     return picture;
 }
+
+QImage grainyPicture(int width, int height) {
+    QImage picture = patternPicture(width, height, 9);
+    quint32 grain = 2463534242u;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            grain ^= grain << 13;
+            grain ^= grain >> 17;
+            grain ^= grain << 5;
+            row[x] ^= grain & 0x030303;
+        }
+    }
+    return picture;
+}

@@ -13,25 +13,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QThread>
-
-namespace {
-// The pattern with grain in its low bits, which no compressor removes, so the PNG of a large
-// picture is large too.
-QImage grainyPicture(int width, int height) {
-    QImage picture = patternPicture(width, height, 9);
-    quint32 grain = 2463534242u;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            grain ^= grain << 13;
-            grain ^= grain >> 17;
-            grain ^= grain << 5;
-            row[x] ^= grain & 0x030303;
-        }
-    }
-    return picture;
-}
-} // namespace
+#include <QTimer>
 
 class CaptureTest : public X11ClipboardTest {
 protected:
@@ -61,16 +43,26 @@ TEST_F(CaptureTest, HungOwnerCostsOnlyItsOwnPictureAndNeverStallsTheWindow) {
     EXPECT_EQ(QImage(storagePath("grab_000.bmp")).pixel(5, 3), patternColour(5, 3, 3));
 }
 
-TEST_F(CaptureTest, EightKPictureArrivesInChunksAndBecomesAGrab) {
+// The grab's decoding and writing take the worker a while; the window's thread answers
+// meanwhile, as a timer of this process shows.
+TEST_F(CaptureTest, EightKPictureArrivesInChunksAndBecomesAGrabWhileTheWindowAnswers) {
     const QImage picture = grainyPicture(7680, 4320);
     const QString file = pictures.filePath("8k.png");
     ASSERT_TRUE(picture.save(file, "PNG", 80));
     // Past the largest request the server takes: no owner can send it without INCR.
     ASSERT_GT(QFileInfo(file).size(), qint64{16} << 20);
+    int answeredDuringGrab = 0;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        if (form->grabInProgress())
+            ++answeredDuringGrab;
+    });
+    answering.start(10);
     XclipOwner owner(file, "image/png");
     ASSERT_TRUE(owner.waitUntilOwner());
     form->startClick();
     ASSERT_TRUE(owner.waitUntilGone(30000)) << "the 8K picture was not taken";
+    EXPECT_GE(answeredDuringGrab, 3) << "the window did not answer while the grab was made";
     const QImage grab(storagePath("grab_000.bmp"));
     ASSERT_EQ(grab.size(), picture.size());
     for (const QPoint& at : {QPoint(0, 0), QPoint(7679, 0), QPoint(3840, 2160), QPoint(7679, 4319)})
