@@ -1,21 +1,22 @@
 // What taking a picture off the clipboard costs the window, on the X display of bench/run.sh
 // with xclip as the owner, or on its headless sway with wl-copy:
-//   capture_bench stall     the longest the event loop stalls while a 4K and an 8K PNG are
-//                           fetched, ours against a synchronous QClipboard fetch of the same
-//                           bytes
-//   capture_bench wayland   the same through data-control (WAYLAND_DISPLAY set), against a
-//                           synchronous wl-paste of the same bytes
+//   capture_bench stall     the longest the window's event loop stalls across a whole grab of
+//                           a 4K and an 8K PNG (offer to JPEG grab file, ticks, fetch, the
+//                           worker's decoding and writing, emptying, list and counter), against
+//                           the same grab made on the window's thread: a synchronous QClipboard
+//                           fetch of the same bytes, then the grab job run right there
+//   capture_bench wayland   the same through data-control (WAYLAND_DISPLAY set), the reference
+//                           fetching with a synchronous wl-paste
 //   capture_bench latency   the time from the owner's offer to the grab file at the 100 ms poll
-//                           (the default JPEG grab) for 1080p and 4K, against decoding and
-//                           writing the same grab alone
+//                           (the default JPEG grab) for 1080p and 4K, against the grab job
+//                           alone on the same bytes
 #include "app/Unit1.h"
+#include "app/grabjob.h"
 #include "bench/grabwork.h"
 #include "bench/screenpicture.h"
 #include "bench/stopwatch.h"
 #include "components/NumEdit.h"
 #include "platform/classlib/directorylistbox.h"
-#include "platform/clipboard/clipboardbackend.h"
-#include "platform/clipboard/picturedecode.h"
 #include "tests/support/loopgapmeter.h"
 #include "tests/support/x11/xclipowner.h"
 #include "tests/wayland/waylandsession.h"
@@ -41,8 +42,8 @@ struct ScreenPng {
     QByteArray bytes;
 };
 
-// Each round's picture differs in one pixel: the same picture again within seconds of the
-// emptying would count as a clipboard manager's restore, not as a grab.
+// Each round's picture differs in one pixel: the same picture as the very next content would
+// count as a copy of the last grab, not as a grab.
 ScreenPng savedScreen(const QString& folder, int width, int height, int round) {
     const QString file = QStringLiteral("%1/screen%2x%3.png").arg(folder).arg(width).arg(height);
     QImage screen = screenPicture(width, height);
@@ -66,7 +67,7 @@ void runUntil(const std::function<bool()>& done) {
 struct CopyingProgram {
     std::function<std::shared_ptr<void>(const ScreenPng&)> offer;
     std::function<bool(const std::shared_ptr<void>&)> isGone;
-    std::function<qsizetype()> readSynchronously;
+    std::function<QByteArray()> readSynchronously;
     const char* referenceName;
     // Lets the reference's own connection learn of the offer before it reads (none: nothing).
     std::function<void()> settleReference;
@@ -83,7 +84,7 @@ CopyingProgram xclip() {
             },
             [] {
                 const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-                return data != nullptr ? data->data(QStringLiteral("image/png")).size() : 0;
+                return data != nullptr ? data->data(QStringLiteral("image/png")) : QByteArray();
             },
             "QClipboard",
             // Qt's own X connection sees the new owner.
@@ -103,51 +104,74 @@ CopyingProgram wlCopy() {
                 QProcess paste;
                 paste.start("wl-paste", {"--no-newline", "--type", "image/png"});
                 paste.waitForFinished(30000);
-                return paste.readAllStandardOutput().size();
+                return paste.readAllStandardOutput();
             },
             "wl-paste", [] {}};
 }
 
-double oursStall(const CopyingProgram& program, const ScreenPng& png) {
-    auto backend = ClipboardBackend::forThisPlatform();
-    quint64 content = 0;
-    backend->setPictureSink([&](FetchedPicture picture) { content = picture.content; });
-    backend->setWatching(true);
+// The window monitoring at the 100 ms poll, writing the default JPEG grab into its own store.
+struct MonitoringWindow {
+    MonitoringWindow() {
+        form.DirBox->setDirectory(store.path());
+        form.NumEdit1->setNumber(100);
+        form.NumEdit2->setNumber(999);
+        form.startClick();
+    }
+    QString nextGrab() const {
+        return store.filePath(
+            QStringLiteral("grab_%1.jpg").arg(form.GrabCounter, 3, 10, QChar('0')));
+    }
+    QTemporaryDir store;
+    TForm1 form;
+};
+
+double oursStall(const CopyingProgram& program, const ScreenPng& png, MonitoringWindow& window) {
+    const QString grab = window.nextGrab();
     const std::shared_ptr<void> owner = program.offer(png);
     LoopGapMeter meter;
-    runUntil([&] { return content != 0; });
-    const double stall = meter.longestGapMs();
-    backend->empty(content);
-    runUntil([&] { return program.isGone(owner); });
-    return stall;
+    runUntil([&] {
+        return QFile::exists(grab) && !window.form.grabInProgress() && program.isGone(owner);
+    });
+    if (!QFile::exists(grab))
+        qFatal("no grab file %s", qPrintable(grab));
+    return meter.longestGapMs();
 }
 
-double referenceStall(const CopyingProgram& program, const ScreenPng& png) {
+double referenceStall(const CopyingProgram& program, const ScreenPng& png, const QString& folder) {
     const std::shared_ptr<void> owner = program.offer(png);
     program.settleReference();
     LoopGapMeter meter;
-    qsizetype fetched = -1;
-    QTimer::singleShot(0, [&] { fetched = program.readSynchronously(); });
-    runUntil([&] { return fetched >= 0; });
+    FetchedPicture fetched;
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+        fetched.bytes = program.readSynchronously();
+        runGrabJob({{fetched, std::nullopt}, {folder, "reference_", 0, GrabFormat::Jpeg, 90}});
+        done = true;
+    });
+    runUntil([&] { return done; });
     const double stall = meter.longestGapMs();
-    if (fetched != png.bytes.size())
+    if (fetched.bytes.size() != png.bytes.size())
         std::printf("  (%s fetched %lld of %lld bytes)\n", program.referenceName,
-                    static_cast<long long>(fetched), static_cast<long long>(png.bytes.size()));
+                    static_cast<long long>(fetched.bytes.size()),
+                    static_cast<long long>(png.bytes.size()));
     return stall;
 }
 
 void stall(const CopyingProgram& program, const QString& folder) {
+    MonitoringWindow window;
     for (const QSize size : {QSize(3840, 2160), QSize(7680, 4320)}) {
         double ours = 0;
         double reference = 0;
         ScreenPng png;
         for (int round = 0; round < kRounds; ++round) {
             png = savedScreen(folder, size.width(), size.height(), round);
-            ours = std::max(ours, oursStall(program, png));
-            reference = std::max(reference, referenceStall(program, png));
+            ours = std::max(ours, oursStall(program, png, window));
+            window.form.stopClick(); // the reference's offer is not for the window
+            reference = std::max(reference, referenceStall(program, png, folder));
+            window.form.startClick();
         }
-        std::printf("%dx%d PNG %.1f MB: longest stall while fetching, clipstash %.1f ms, "
-                    "%s %.1f ms, ratio %.4f\n",
+        std::printf("%dx%d PNG %.1f MB: longest stall across a whole grab, clipstash %.1f ms, "
+                    "on the window's thread (%s fetch, then the grab job) %.1f ms, ratio %.4f\n",
                     size.width(), size.height(), png.bytes.size() / 1048576.0, ours,
                     program.referenceName, reference, ours / reference);
     }
@@ -167,31 +191,21 @@ double offerToGrabFile(const ScreenPng& png, const QString& grab) {
 double grabWorkAlone(const ScreenPng& png, const QString& folder) {
     FetchedPicture fetched;
     fetched.bytes = png.bytes;
-    const auto start = Clock::now();
-    const QImage picture = decodePicture(fetched).image;
-    const double decoding = secondsSince(start);
-    return decoding + writeJpegGrab(picture, folder, 90);
+    return timedGrabJob(fetched, folder, GrabFormat::Jpeg, 90);
 }
 
 void latency(const QString& folder) {
-    QTemporaryDir store;
-    TForm1 form;
-    form.DirBox->setDirectory(store.path());
-    form.NumEdit1->setNumber(100);
-    form.NumEdit2->setNumber(999);
-    form.startClick();
+    MonitoringWindow window;
     for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
         double ours = 0;
         double reference = 0;
         for (int round = 0; round < kRounds; ++round) {
             const ScreenPng png = savedScreen(folder, size.width(), size.height(), round);
-            const QString grab = store.filePath(
-                QStringLiteral("grab_%1.jpg").arg(form.GrabCounter, 3, 10, QChar('0')));
-            ours += offerToGrabFile(png, grab);
+            ours += offerToGrabFile(png, window.nextGrab());
             reference += grabWorkAlone(png, folder);
         }
-        std::printf("%dx%d: offer to grab file at the 100 ms poll %.0f ms, decoding and writing "
-                    "the grab alone %.0f ms, ratio %.2f\n",
+        std::printf("%dx%d: offer to grab file at the 100 ms poll %.0f ms, the grab job alone "
+                    "%.0f ms, ratio %.2f\n",
                     size.width(), size.height(), ours / kRounds * 1000, reference / kRounds * 1000,
                     ours / reference);
     }

@@ -1,9 +1,13 @@
-// One grab, picture in memory to JPEG or PNG on disk (BMP written, converted, deleted), against
-// TurboJPEG compressing the same pixels in memory at the same quality and sampling, and against
-// libpng writing the same pixels to a file at the same compression level and filters.
+// The grab worker's job, timed:
+//   JPEG: the owner's PNG bytes decoded and the grab file written, against decoding the same
+//   bytes with the same decoder (Qt's PNG reader, decodePicture) plus TurboJPEG's tjCompress2
+//   of the decoded pixels in memory at the same quality and sampling;
+//   PNG: the pixels in memory (an in-process clipboard's picture) to the grab file, against
+//   libpng writing the same pixels to a file at the same compression level and filter.
 #include "bench/grabwork.h"
 #include "bench/screenpicture.h"
 #include "bench/stopwatch.h"
+#include "platform/clipboard/picturedecode.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -14,13 +18,15 @@
 #include <turbojpeg.h>
 
 namespace {
-double turboJpegReference(tjhandle compressor, const QImage& screen, int quality) {
+double decodeAndTurboJpegReference(tjhandle compressor, const FetchedPicture& offered,
+                                   int quality) {
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
     const auto start = Clock::now();
-    tjCompress2(compressor, screen.constBits(), screen.width(), screen.bytesPerLine(),
-                screen.height(), TJPF_BGRX, &jpeg, &size, quality >= 90 ? TJSAMP_444 : TJSAMP_420,
-                quality, 0);
+    const QImage screen = decodePicture(offered).image; // RGB32: B,G,R,X in memory
+    tjCompress2(compressor, screen.constBits(), screen.width(),
+                static_cast<int>(screen.bytesPerLine()), screen.height(), TJPF_BGRX, &jpeg, &size,
+                quality >= 90 ? TJSAMP_444 : TJSAMP_420, quality, 0);
     const double seconds = secondsSince(start);
     tjFree(jpeg);
     return seconds;
@@ -60,33 +66,35 @@ void report(benchmark::State& state, double grabTotal, double referenceTotal,
 }
 
 void BM_GrabToJpeg(benchmark::State& state) {
-    const QImage screen =
-        screenPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const FetchedPicture offered = offeredPicture(
+        screenPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     const int quality = static_cast<int>(state.range(2));
     QTemporaryDir folder;
     tjhandle compressor = tjInitCompress();
     double grabTotal = 0;
     double referenceTotal = 0;
     for (auto _ : state) {
-        const double reference = turboJpegReference(compressor, screen, quality);
-        const double grab = writeJpegGrab(screen, folder.path(), quality);
+        const double reference = decodeAndTurboJpegReference(compressor, offered, quality);
+        const double grab = timedGrabJob(offered, folder.path(), GrabFormat::Jpeg, quality);
         state.SetIterationTime(grab);
         grabTotal += grab;
         referenceTotal += reference;
     }
     tjDestroy(compressor);
-    report(state, grabTotal, referenceTotal, "turbojpeg_ms");
+    report(state, grabTotal, referenceTotal, "png_decode+turbojpeg_ms");
 }
 
 void BM_GrabToPng(benchmark::State& state) {
-    const QImage screen =
+    FetchedPicture inProcess;
+    inProcess.content = 1;
+    inProcess.image =
         screenPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     QTemporaryDir folder;
     double grabTotal = 0;
     double referenceTotal = 0;
     for (auto _ : state) {
-        const double reference = libpngReference(screen, folder.filePath("reference.png"));
-        const double grab = writePngGrab(screen, folder.path());
+        const double reference = libpngReference(inProcess.image, folder.filePath("reference.png"));
+        const double grab = timedGrabJob(inProcess, folder.path(), GrabFormat::Png, 0);
         state.SetIterationTime(grab);
         grabTotal += grab;
         referenceTotal += reference;

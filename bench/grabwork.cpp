@@ -1,23 +1,28 @@
 #include "bench/grabwork.h"
-#include "app/grabfile.h"
+#include "app/grabjob.h"
 #include "bench/stopwatch.h"
 
-namespace {
+#include <QBuffer>
 
-double writeGrab(const QImage& picture, const QString& folder, GrabFormat format, int quality) {
+FetchedPicture offeredPicture(const QImage& picture) {
+    FetchedPicture fetched;
+    fetched.content = 1;
+    fetched.type = "image/png";
+    QBuffer buffer(&fetched.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return fetched;
+}
+
+double timedGrabJob(const FetchedPicture& fetched, const QString& folder, GrabFormat format,
+                    int quality) {
     const auto start = Clock::now();
-    const GrabOutcome outcome = writeGrabFile(picture, {folder, "grab_", 0, format, quality});
-    if (!outcome.written())
-        qFatal("%s: %s", qPrintable(outcome.error), qPrintable(outcome.reason));
-    return secondsSince(start);
-}
-
-} // namespace
-
-double writeJpegGrab(const QImage& picture, const QString& folder, int quality) {
-    return writeGrab(picture, folder, GrabFormat::Jpeg, quality);
-}
-
-double writePngGrab(const QImage& picture, const QString& folder) {
-    return writeGrab(picture, folder, GrabFormat::Png, 0);
+    const GrabResult result =
+        runGrabJob({{fetched, std::nullopt}, {folder, "grab_", 0, format, quality}});
+    const double seconds = secondsSince(start);
+    if (result.examined.verdict != ExaminedPicture::Verdict::NewPicture)
+        qFatal("the benchmark's picture was not taken as a new picture");
+    if (!result.outcome.written())
+        qFatal("%s: %s", qPrintable(result.outcome.error), qPrintable(result.outcome.reason));
+    return seconds;
 }

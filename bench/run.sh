@@ -10,16 +10,16 @@ start_private_sway
 bin=build/program
 seconds=${BENCH_SECONDS:-60}
 
-echo "== (a) one grab to JPEG on disk vs TurboJPEG compress in memory"
+echo "== (a) the grab job: offered PNG to JPEG file vs PNG decode + TurboJPEG compress in memory; pixels to PNG file vs libpng"
 "$bin/grab_bench" --benchmark_counters_tabular=true
 
 echo "== (a2) a 4K grab shown in the 240-pixel thumbnail vs decoding it alone; a cache hit"
 "$bin/thumb_bench" --benchmark_counters_tabular=true
 
-echo "== (a3) taking a picture off the clipboard: event-loop stall vs a synchronous QClipboard fetch; offer to grab file"
+echo "== (a3) a whole grab: the window's longest event-loop stall vs the same grab on its thread (QClipboard fetch); offer to grab file"
 XDG_CONFIG_HOME=$(mktemp -d) "$bin/capture_bench" stall
 XDG_CONFIG_HOME=$(mktemp -d) "$bin/capture_bench" latency
-echo "== (a4) the same on Wayland through data-control: event-loop stall vs a synchronous wl-paste"
+echo "== (a4) the same on Wayland through data-control, the reference fetching with wl-paste"
 XDG_CONFIG_HOME=$(mktemp -d) WAYLAND_DISPLAY="$CLIPSTASH_WAYLAND_DISPLAY" "$bin/capture_bench" wayland
 
 echo "== (b) CPU while monitoring at the 100 ms poll, ${seconds}s each"
