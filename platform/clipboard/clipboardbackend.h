@@ -18,7 +18,7 @@ public:
 
     // On: every new content that offers a picture is fetched. Turning it on also fetches the
     // current content, unless it was fetched already. Off: new contents are only counted.
-    virtual void setWatching(bool on) = 0;
+    void setWatching(bool on);
     // Handles what the window system has sent so far; never waits for a clipboard owner.
     virtual void poll() {}
     // Empties the clipboard if it still holds `content`; a newer content stays.
@@ -33,6 +33,24 @@ public:
     static std::unique_ptr<ClipboardBackend> forThisPlatform();
 
 protected:
+    // The bookkeeping every back-end shares: contents numbered as they appear, whether the
+    // current one has been fetched, and whether to fetch at all.
+    bool watching() const { return m_watching; }
+    quint64 currentContent() const { return m_content; }
+    // A new content is on the clipboard (an emptied clipboard is none): it is counted, and
+    // fetched at once while watching.
+    void contentAppeared();
+    bool currentFetched() const { return m_fetchedContent == m_content; }
+    // The current content is fetched, or its fetch under way: it is not fetched again.
+    void markCurrentFetched() { m_fetchedContent = m_content; }
+    // The fetch of `content` gave up: if it is still the current one, the next Start asks again.
+    void fetchGaveUp(quint64 content);
+
+    // Fetches the current content unless currentFetched().
+    virtual void fetchCurrent() = 0;
+    // Takes in what the window system has announced before monitoring starts.
+    virtual void catchUp() {}
+
     void deliver(FetchedPicture picture) {
         if (m_sink)
             m_sink(std::move(picture));
@@ -47,4 +65,7 @@ protected:
 
 private:
     PictureSink m_sink;
+    bool m_watching = false;
+    quint64 m_content = 0;        // the clipboard's current content
+    quint64 m_fetchedContent = 0; // the last content fetched, never fetched twice
 };

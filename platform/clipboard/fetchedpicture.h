@@ -20,8 +20,13 @@ struct FetchedPicture {
     bool overBudget = false;
 };
 
-// An owner that sends nothing more for this long costs its picture; the next one comes as usual.
-inline constexpr qint64 kFetchStallLimitMs = 3000;
+// Limits of one fetch: an owner that sends nothing more for stallMs costs its picture (the next
+// one comes as usual); one that sends more than maxBytes is cut there, its beginning still
+// telling the picture's size.
+struct FetchLimits {
+    qint64 maxBytes;
+    int stallMs;
+};
 
 // The clock transfers measure their progress with: milliseconds that never jump with the wall
 // clock.

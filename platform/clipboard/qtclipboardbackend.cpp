@@ -22,13 +22,11 @@ void QtClipboardBackend::contentChanged() {
     const QMimeData* data = clipboardData();
     if (data == nullptr || data->formats().isEmpty())
         return; // emptied: no content to count
-    ++m_content;
-    if (m_watching)
-        fetchCurrent();
+    contentAppeared();
 }
 
 void QtClipboardBackend::fetchCurrent() {
-    if (m_fetchedContent == m_content)
+    if (currentFetched())
         return;
     const QMimeData* data = clipboardData();
     if (data == nullptr)
@@ -37,8 +35,8 @@ void QtClipboardBackend::fetchCurrent() {
     for (const QString& format : data->formats())
         offered << format.toUtf8();
     if (isMarkedAsManagersCopy(offered)) {
-        m_fetchedContent = m_content;
-        deliverManagersCopy(m_content);
+        markCurrentFetched();
+        deliverManagersCopy(currentContent());
         return;
     }
     if (!data->hasImage())
@@ -47,20 +45,14 @@ void QtClipboardBackend::fetchCurrent() {
     // An owner offering a picture type it cannot deliver gives nothing: no picture, no error.
     if (image.isNull())
         return;
-    m_fetchedContent = m_content;
+    markCurrentFetched();
     FetchedPicture picture;
-    picture.content = m_content;
+    picture.content = currentContent();
     picture.image = image;
     deliver(std::move(picture));
 }
 
-void QtClipboardBackend::setWatching(bool on) {
-    m_watching = on;
-    if (on)
-        fetchCurrent();
-}
-
 void QtClipboardBackend::empty(quint64 content) {
-    if (content == m_content)
+    if (content == currentContent())
         QGuiApplication::clipboard()->clear();
 }

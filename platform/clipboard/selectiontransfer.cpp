@@ -1,9 +1,9 @@
 #include "platform/clipboard/selectiontransfer.h"
 #include "platform/clipboard/fetchedpicture.h"
+#include "platform/clipboard/selectionrules.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -26,26 +26,24 @@ SelectionTransfer::SelectionTransfer(const SelectionLink& link, xcb_atom_t targe
 }
 
 bool SelectionTransfer::takeSelectionNotify(const xcb_selection_notify_event_t& answer) {
-    if (ended() || m_incremental || answer.requestor != m_link.requestor ||
-        answer.selection != m_link.selection || answer.target != m_target)
+    if (ended() || m_incremental)
         return false;
-    // A refusal names no property, so it is told apart by the request's time, which owners
-    // copy into their answer.
-    if (answer.property == XCB_NONE) {
-        if (answer.time != m_time)
-            return false;
+    switch (readSelectionAnswer(
+        answer, {m_link.requestor, m_link.selection, m_target, m_property, m_time})) {
+    case SelectionAnswer::NotOurs:
+        return false;
+    case SelectionAnswer::Refusal:
         end(State::Refused);
         return true;
+    case SelectionAnswer::Value:
+        break;
     }
-    if (answer.property != m_property)
-        return false;
     xcb_atom_t type = XCB_NONE;
     if (!readProperty(&type) || ended())
         return true;
     if (type == m_link.incr) {
-        // The value is a lower bound of the size: refuse at once what cannot fit.
-        const quint64 atLeast =
-            m_bytes.size() >= 4 ? *reinterpret_cast<const uint32_t*>(m_bytes.constData()) : 0;
+        // Refuse at once what cannot fit.
+        const quint64 atLeast = incrLowerBound(m_bytes);
         m_bytes.clear();
         m_incremental = true;
         if (atLeast > m_budget)
@@ -76,8 +74,7 @@ void SelectionTransfer::checkProgress(qint64 nowMs, qint64 limitMs) {
 }
 
 bool SelectionTransfer::requestedAfter(uint16_t eventSequence) const {
-    // Events carry the low 16 bits of the last request the server had handled.
-    return static_cast<int16_t>(static_cast<uint16_t>(m_requestSequence) - eventSequence) > 0;
+    return requestHandledAfter(m_requestSequence, eventSequence);
 }
 
 bool SelectionTransfer::readProperty(xcb_atom_t* type) {

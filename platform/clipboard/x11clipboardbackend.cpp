@@ -2,7 +2,6 @@
 #include "platform/clipboard/managerscopy.h"
 #include "platform/clipboard/picturetype.h"
 #include "platform/clipboard/selectionanswer.h"
-#include "quorpix/caps.h"
 
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
@@ -14,7 +13,7 @@
 namespace {
 // Transfers at once before a property is reused; late answers then meet no new request.
 constexpr int kPropertyCount = 16;
-// How often running transfers are checked against kFetchStallLimitMs.
+// How often running transfers are checked against the limit on time without progress.
 constexpr int kProgressCheckMs = 250;
 // The longest the window waits while we read what the server sent.
 constexpr int kSliceMs = 4;
@@ -28,7 +27,8 @@ template <typename Reply> ReplyPtr<Reply> own(Reply* reply) {
 }
 } // namespace
 
-std::unique_ptr<X11ClipboardBackend> X11ClipboardBackend::connectToDisplay() {
+std::unique_ptr<X11ClipboardBackend>
+X11ClipboardBackend::connectToDisplay(const FetchLimits& limits) {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
@@ -43,13 +43,14 @@ std::unique_ptr<X11ClipboardBackend> X11ClipboardBackend::connectToDisplay() {
     std::free(xcb_xfixes_query_version_reply(connection, xcb_xfixes_query_version(connection, 5, 0),
                                              nullptr));
     std::unique_ptr<X11ClipboardBackend> backend(
-        new X11ClipboardBackend(connection, xfixes->first_event));
+        new X11ClipboardBackend(connection, xfixes->first_event, limits));
     backend->setUp();
     return backend;
 }
 
-X11ClipboardBackend::X11ClipboardBackend(xcb_connection_t* connection, uint8_t xfixesFirstEvent)
-    : m_connection(connection), m_xfixesFirstEvent(xfixesFirstEvent) {}
+X11ClipboardBackend::X11ClipboardBackend(xcb_connection_t* connection, uint8_t xfixesFirstEvent,
+                                         const FetchLimits& limits)
+    : m_connection(connection), m_xfixesFirstEvent(xfixesFirstEvent), m_limits(limits) {}
 
 X11ClipboardBackend::~X11ClipboardBackend() {
     delete m_notifier;
@@ -98,15 +99,11 @@ void X11ClipboardBackend::setUp() {
     poll();
 }
 
-void X11ClipboardBackend::setWatching(bool on) {
-    m_watching = on;
-    if (!on)
-        return;
+void X11ClipboardBackend::catchUp() {
     // A round trip: every owner change the server made before it is then in our queue.
     std::free(xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, m_link.selection), nullptr));
     poll();
-    fetchCurrent();
 }
 
 void X11ClipboardBackend::poll() {
@@ -163,19 +160,18 @@ void X11ClipboardBackend::ownerChanged(xcb_window_t owner, xcb_timestamp_t since
         if (transfer.selection.requestedAfter(eventSequence))
             transfer.selection.abandon();
     if (owner == XCB_NONE || owner == m_link.requestor) {
-        m_current.owner = XCB_NONE; // emptied: no content to count
+        m_owner.window = XCB_NONE; // emptied: no content to count
         return;
     }
     // Also the same owner again: a new acquisition time is a new content.
-    m_current = Content{m_current.number + 1, owner, since};
-    if (m_watching)
-        fetchCurrent();
+    m_owner = Owner{owner, since};
+    contentAppeared();
 }
 
 void X11ClipboardBackend::fetchCurrent() {
-    if (m_current.owner == XCB_NONE || m_current.fetch != Content::Fetch::NotYet)
+    if (m_owner.window == XCB_NONE || currentFetched())
         return;
-    m_current.fetch = Content::Fetch::Running;
+    markCurrentFetched();
     startTransfer(m_targets, QByteArray(), kTargetsBudget);
 }
 
@@ -183,12 +179,12 @@ void X11ClipboardBackend::startTransfer(xcb_atom_t target, const QByteArray& typ
                                         quint64 byteBudget) {
     const xcb_atom_t property = freeProperty();
     if (property == XCB_NONE) {
-        m_current.fetch = Content::Fetch::NotYet; // every property busy: the next Start retries
+        fetchGaveUp(currentContent()); // every property busy: the next Start retries
         return;
     }
     m_transfers.push_back(
-        Transfer{SelectionTransfer(m_link, target, property, m_current.since, byteBudget),
-                 m_current.number, type});
+        Transfer{SelectionTransfer(m_link, target, property, m_owner.since, byteBudget),
+                 currentContent(), type});
     if (!m_progressCheck.isActive())
         m_progressCheck.start();
 }
@@ -222,14 +218,13 @@ void X11ClipboardBackend::finish(const Transfer& transfer) {
         targetsArrived(transfer);
         return;
     }
-    const bool isCurrent = transfer.content == m_current.number;
     const SelectionTransfer::State state = transfer.selection.state();
-    const bool fetched = state == SelectionTransfer::State::Complete ||
-                         state == SelectionTransfer::State::OverBudget;
-    if (isCurrent)
-        m_current.fetch = fetched ? Content::Fetch::Done : Content::Fetch::NotYet;
-    if (!fetched)
-        return; // refused or hung: this picture is lost, the next is fetched as usual
+    if (state != SelectionTransfer::State::Complete &&
+        state != SelectionTransfer::State::OverBudget) {
+        // Refused or hung: this picture is lost, the next is fetched as usual.
+        fetchGaveUp(transfer.content);
+        return;
+    }
     FetchedPicture picture;
     picture.content = transfer.content;
     picture.type = transfer.type;
@@ -240,17 +235,16 @@ void X11ClipboardBackend::finish(const Transfer& transfer) {
 
 void X11ClipboardBackend::targetsArrived(const Transfer& transfer) {
     // The picture can only be asked of the owner that still holds it.
-    if (transfer.content != m_current.number || m_current.owner == XCB_NONE)
+    if (transfer.content != currentContent() || m_owner.window == XCB_NONE)
         return;
     if (transfer.selection.state() != SelectionTransfer::State::Complete) {
-        m_current.fetch = Content::Fetch::NotYet;
+        fetchGaveUp(transfer.content);
         return;
     }
     const QByteArray& answer = transfer.selection.bytes();
     const auto* atoms = reinterpret_cast<const xcb_atom_t*>(answer.constData());
     const qsizetype count = answer.size() / qsizetype{sizeof(xcb_atom_t)};
     if (std::find(atoms, atoms + count, m_managersCopyMarker) != atoms + count) {
-        m_current.fetch = Content::Fetch::Done;
         deliverManagersCopy(transfer.content);
         return;
     }
@@ -259,29 +253,27 @@ void X11ClipboardBackend::targetsArrived(const Transfer& transfer) {
         if (const auto known = m_readableTypes.constFind(atoms[i]); known != m_readableTypes.cend())
             offered.append(known.value());
     const QByteArray type = choosePictureType(offered, m_readableTypes.values());
-    if (type.isEmpty()) {
-        m_current.fetch = Content::Fetch::Done; // no picture: nothing to fetch
-        return;
-    }
-    startTransfer(m_readableTypes.key(type), type, quorpix::kMaxFileBytes);
+    if (type.isEmpty())
+        return; // no picture: nothing to fetch
+    startTransfer(m_readableTypes.key(type), type, static_cast<quint64>(m_limits.maxBytes));
 }
 
 void X11ClipboardBackend::checkProgress() {
     const qint64 now = clipboardClockMs();
     for (Transfer& transfer : m_transfers)
-        transfer.selection.checkProgress(now, kFetchStallLimitMs);
+        transfer.selection.checkProgress(now, m_limits.stallMs);
     poll();
 }
 
 void X11ClipboardBackend::empty(quint64 content) {
-    if (content != m_current.number || m_current.owner == XCB_NONE)
+    if (content != currentContent() || m_owner.window == XCB_NONE)
         return;
     // Taking the selection at the owner's own acquisition time removes exactly that content:
     // one put there meanwhile has a later time, and the server keeps it. Owning it with nothing
     // on offer, rather than giving it up, is what every desktop reads as empty: GNOME's
     // compositor ignores an X11 program giving up the clipboard it shares with Wayland
     // programs, and its clipboard manager puts back only what an owner gave up.
-    xcb_set_selection_owner(m_connection, m_link.requestor, m_link.selection, m_current.since);
+    xcb_set_selection_owner(m_connection, m_link.requestor, m_link.selection, m_owner.since);
     xcb_flush(m_connection);
 }
 

@@ -21,21 +21,17 @@ class X11ClipboardBackend final : public QObject, public ClipboardBackend {
     Q_OBJECT
 public:
     // Null when there is no X display or it lacks XFixes.
-    static std::unique_ptr<X11ClipboardBackend> connectToDisplay();
+    static std::unique_ptr<X11ClipboardBackend> connectToDisplay(const FetchLimits& limits);
     ~X11ClipboardBackend() override;
 
-    void setWatching(bool on) override;
     void poll() override;
     void empty(quint64 content) override;
 
 private:
-    // The clipboard's current content and how far its fetch has come.
-    struct Content {
-        enum class Fetch { NotYet, Running, Done };
-        quint64 number = 0;
-        xcb_window_t owner = XCB_NONE;
+    // Who holds the clipboard's current content.
+    struct Owner {
+        xcb_window_t window = XCB_NONE;
         xcb_timestamp_t since = XCB_CURRENT_TIME; // the owner's acquisition time
-        Fetch fetch = Fetch::NotYet;
     };
     // A running transfer and the content it belongs to.
     struct Transfer {
@@ -44,12 +40,14 @@ private:
         QByteArray type; // empty while asking for TARGETS
     };
 
-    X11ClipboardBackend(xcb_connection_t* connection, uint8_t xfixesFirstEvent);
+    X11ClipboardBackend(xcb_connection_t* connection, uint8_t xfixesFirstEvent,
+                        const FetchLimits& limits);
     void setUp();
     xcb_atom_t intern(const char* name);
     void handleEvent(const xcb_generic_event_t* event);
     void ownerChanged(xcb_window_t owner, xcb_timestamp_t since, uint16_t eventSequence);
-    void fetchCurrent();
+    void catchUp() override;
+    void fetchCurrent() override;
     void startTransfer(xcb_atom_t target, const QByteArray& type, quint64 byteBudget);
     xcb_atom_t freeProperty();
     void finishEndedTransfers();
@@ -60,6 +58,7 @@ private:
 
     xcb_connection_t* m_connection;
     uint8_t m_xfixesFirstEvent;
+    FetchLimits m_limits;
     SelectionLink m_link;
     xcb_atom_t m_targets = XCB_NONE;
     xcb_atom_t m_managersCopyMarker = XCB_NONE;
@@ -70,7 +69,6 @@ private:
     QTimer m_nextSlice;
     QTimer m_progressCheck;
 
-    bool m_watching = false;
-    Content m_current;
+    Owner m_owner;
     std::list<Transfer> m_transfers;
 };

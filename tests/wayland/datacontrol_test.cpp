@@ -16,7 +16,7 @@
 
 namespace {
 
-const DataControlConnection::Limits kLimits{64 << 20, 3000};
+const FetchLimits kLimits{64 << 20, 3000};
 
 QByteArray pngBytes(int width, int height, int seed) {
     QByteArray bytes;

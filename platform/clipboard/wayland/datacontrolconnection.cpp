@@ -100,7 +100,7 @@ struct DataControlConnection::Wayland {
 struct DataControlConnection::Transfer {
     quint64 selection = 0;
     int fd = -1;
-    Limits limits{};
+    FetchLimits limits{};
     QByteArray bytes;
     std::unique_ptr<QSocketNotifier> notifier;
     QTimer stall;
@@ -257,7 +257,7 @@ void DataControlConnection::flush() {
     wl_display_flush(m_wayland->display);
 }
 
-bool DataControlConnection::receive(const QString& type, const Limits& limits) {
+bool DataControlConnection::receive(const QString& type, const FetchLimits& limits) {
     m_transfer.reset();
     if (!offeredTypes().contains(type))
         return false;

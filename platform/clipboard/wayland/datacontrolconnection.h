@@ -3,6 +3,8 @@
 // bytes received through a pipe read from the event loop, and the clipboard emptied.
 #pragma once
 
+#include "platform/clipboard/fetchedpicture.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
@@ -13,13 +15,6 @@ struct wl_display;
 class DataControlConnection final : public QObject {
     Q_OBJECT
 public:
-    // Limits of one transfer: a source that stops writing for stallMs costs that transfer; one
-    // that writes more than maxBytes is cut there (its beginning still tells the picture's size).
-    struct Limits {
-        qint64 maxBytes;
-        int stallMs;
-    };
-
     // The compositor of WAYLAND_DISPLAY, bound to ext_data_control_manager_v1 where it offers
     // it, else zwlr_data_control_manager_v1; null (with `why` said) where there is no Wayland
     // session or its compositor offers neither.
@@ -36,7 +31,7 @@ public:
     // Starts reading the current selection as `type`, ending any transfer under way without an
     // answer; the answer comes as received() or receiveFailed(), never before this returns.
     // False when nothing is offered as `type`.
-    bool receive(const QString& type, const Limits& limits);
+    bool receive(const QString& type, const FetchLimits& limits);
     // Empties the clipboard (a null selection).
     void empty();
 

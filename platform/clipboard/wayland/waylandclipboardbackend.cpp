@@ -2,19 +2,19 @@
 #include "platform/clipboard/managerscopy.h"
 #include "platform/clipboard/picturetype.h"
 #include "platform/clipboard/wayland/datacontrolconnection.h"
-#include "quorpix/caps.h"
 
 std::unique_ptr<WaylandClipboardBackend>
-WaylandClipboardBackend::connectToCompositor(QString* why) {
+WaylandClipboardBackend::connectToCompositor(const FetchLimits& limits, QString* why) {
     auto connection = DataControlConnection::open(why);
     if (!connection)
         return nullptr;
     return std::unique_ptr<WaylandClipboardBackend>(
-        new WaylandClipboardBackend(std::move(connection)));
+        new WaylandClipboardBackend(std::move(connection), limits));
 }
 
-WaylandClipboardBackend::WaylandClipboardBackend(std::unique_ptr<DataControlConnection> connection)
-    : m_connection(std::move(connection)) {
+WaylandClipboardBackend::WaylandClipboardBackend(std::unique_ptr<DataControlConnection> connection,
+                                                 const FetchLimits& limits)
+    : m_connection(std::move(connection)), m_limits(limits) {
     connect(m_connection.get(), &DataControlConnection::selectionChanged, this,
             &WaylandClipboardBackend::selectionChanged);
     connect(m_connection.get(), &DataControlConnection::received, this,
@@ -38,47 +38,38 @@ WaylandClipboardBackend::~WaylandClipboardBackend() = default;
 void WaylandClipboardBackend::selectionChanged() {
     if (m_connection->offeredTypes().isEmpty())
         return; // emptied: no content to count
-    ++m_content;
-    if (m_watching)
-        fetchCurrent();
+    contentAppeared();
 }
 
 void WaylandClipboardBackend::fetchCurrent() {
     // One transfer at a time; a content that came meanwhile is fetched when it ends. A content
     // emptied meanwhile offers no type any more, and so is not fetched.
-    if (m_fetch || m_fetchedContent == m_content)
+    if (m_fetch || currentFetched())
         return;
     QList<QByteArray> offered;
     for (const QString& type : m_connection->offeredTypes())
         offered << type.toUtf8();
-    m_fetchedContent = m_content;
+    markCurrentFetched();
     if (isMarkedAsManagersCopy(offered)) {
-        deliverManagersCopy(m_content);
+        deliverManagersCopy(currentContent());
         return;
     }
     const QByteArray type = choosePictureType(offered, readablePictureTypes());
     if (type.isEmpty())
         return; // text or another kind of content: not ours
-    if (m_connection->receive(QString::fromUtf8(type), {static_cast<qint64>(quorpix::kMaxFileBytes),
-                                                        static_cast<int>(kFetchStallLimitMs)}))
-        m_fetch = Fetch{m_content, type};
+    if (m_connection->receive(QString::fromUtf8(type), m_limits))
+        m_fetch = Fetch{currentContent(), type};
 }
 
 void WaylandClipboardBackend::fetchEnded() {
     m_fetch.reset();
-    if (m_watching)
-        fetchCurrent();
-}
-
-void WaylandClipboardBackend::setWatching(bool on) {
-    m_watching = on;
-    if (on)
+    if (watching())
         fetchCurrent();
 }
 
 void WaylandClipboardBackend::empty(quint64 content) {
     // The protocol has no way to name the content to drop; a newer one we have already seen
     // is left alone.
-    if (content == m_content)
+    if (content == currentContent())
         m_connection->empty();
 }

@@ -14,16 +14,17 @@ class WaylandClipboardBackend final : public QObject, public ClipboardBackend {
     Q_OBJECT
 public:
     // Null, with `why` said, where there is no Wayland session or no data-control protocol.
-    static std::unique_ptr<WaylandClipboardBackend> connectToCompositor(QString* why = nullptr);
+    static std::unique_ptr<WaylandClipboardBackend> connectToCompositor(const FetchLimits& limits,
+                                                                        QString* why = nullptr);
     ~WaylandClipboardBackend() override;
 
-    void setWatching(bool on) override;
     void empty(quint64 content) override;
 
 private:
-    explicit WaylandClipboardBackend(std::unique_ptr<DataControlConnection> connection);
+    WaylandClipboardBackend(std::unique_ptr<DataControlConnection> connection,
+                            const FetchLimits& limits);
     void selectionChanged();
-    void fetchCurrent();
+    void fetchCurrent() override;
     void fetchEnded();
 
     // A fetch under way, and the content it belongs to.
@@ -33,8 +34,6 @@ private:
     };
 
     std::unique_ptr<DataControlConnection> m_connection;
-    bool m_watching = false;
-    quint64 m_content = 0;        // the clipboard's current content, counted as they appear
-    quint64 m_fetchedContent = 0; // the last content fetched, never fetched twice
+    FetchLimits m_limits;
     std::optional<Fetch> m_fetch;
 };
