@@ -1,4 +1,5 @@
 #include "platform/clipboard/pictureexamination.h"
+#include "platform/clipboard/capturelog.h"
 #include "platform/clipboard/picturedecode.h"
 
 namespace {
@@ -22,6 +23,9 @@ ExaminedPicture examinePicture(const PictureInLine& inLine) {
     const DecodedPicture decoded = decodePicture(inLine.fetched);
     switch (decoded.outcome) {
     case DecodedPicture::Outcome::Unreadable:
+        qCInfo(captureLog, "content %llu: %lld bytes of %s could not be decoded",
+               inLine.fetched.content, static_cast<long long>(inLine.fetched.bytes.size()),
+               inLine.fetched.type.isEmpty() ? "picture" : inLine.fetched.type.constData());
         return {};
     case DecodedPicture::Outcome::TooLarge:
         return {Verdict::TooLarge, QImage(), decoded.size};

@@ -1,4 +1,5 @@
 #include "platform/clipboard/x11clipboardbackend.h"
+#include "platform/clipboard/capturelog.h"
 #include "platform/clipboard/managerscopy.h"
 #include "platform/clipboard/picturetype.h"
 #include "platform/clipboard/selectionanswer.h"
@@ -214,6 +215,7 @@ void X11ClipboardBackend::finishEndedTransfers() {
 }
 
 void X11ClipboardBackend::finish(const Transfer& transfer) {
+    logUnfinished(transfer);
     if (transfer.type.isEmpty()) {
         targetsArrived(transfer);
         return;
@@ -231,6 +233,26 @@ void X11ClipboardBackend::finish(const Transfer& transfer) {
     picture.bytes = transfer.selection.bytes();
     picture.overBudget = state == SelectionTransfer::State::OverBudget;
     deliver(std::move(picture));
+}
+
+void X11ClipboardBackend::logUnfinished(const Transfer& transfer) const {
+    const char* what = transfer.type.isEmpty() ? "TARGETS" : transfer.type.constData();
+    switch (transfer.selection.state()) {
+    case SelectionTransfer::State::Refused:
+        qCInfo(captureLog, "content %llu: the owner refused %s", transfer.content, what);
+        break;
+    case SelectionTransfer::State::TimedOut:
+        qCInfo(captureLog, "content %llu: %s timed out, nothing came for %d ms", transfer.content,
+               what, m_limits.stallMs);
+        break;
+    case SelectionTransfer::State::OverBudget:
+        qCInfo(captureLog, "content %llu: %s cut, larger than %lld bytes", transfer.content, what,
+               static_cast<long long>(m_limits.maxBytes));
+        break;
+    case SelectionTransfer::State::Waiting:
+    case SelectionTransfer::State::Complete:
+        break;
+    }
 }
 
 void X11ClipboardBackend::targetsArrived(const Transfer& transfer) {

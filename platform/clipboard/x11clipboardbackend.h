@@ -52,6 +52,7 @@ private:
     xcb_atom_t freeProperty();
     void finishEndedTransfers();
     void finish(const Transfer& transfer);
+    void logUnfinished(const Transfer& transfer) const;
     void targetsArrived(const Transfer& transfer);
     void checkProgress();
     void answerAsEmptyOwner(const xcb_selection_request_event_t& request);

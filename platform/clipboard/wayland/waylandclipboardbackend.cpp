@@ -1,4 +1,5 @@
 #include "platform/clipboard/wayland/waylandclipboardbackend.h"
+#include "platform/clipboard/capturelog.h"
 #include "platform/clipboard/managerscopy.h"
 #include "platform/clipboard/picturetype.h"
 #include "platform/clipboard/wayland/datacontrolconnection.h"
@@ -24,12 +25,20 @@ WaylandClipboardBackend::WaylandClipboardBackend(std::unique_ptr<DataControlConn
                 picture.type = m_fetch->type;
                 picture.bytes = bytes;
                 picture.overBudget = cut;
+                if (cut)
+                    qCInfo(captureLog, "content %llu: %s cut, larger than %lld bytes",
+                           picture.content, picture.type.constData(),
+                           static_cast<long long>(m_limits.maxBytes));
                 fetchEnded();
                 deliver(std::move(picture));
             });
     // A source that failed or kept silent costs its own picture only.
     connect(m_connection.get(), &DataControlConnection::receiveFailed, this,
-            &WaylandClipboardBackend::fetchEnded);
+            [this](quint64, const QString& reason) {
+                qCInfo(captureLog, "content %llu: %s not received: %s", m_fetch->content,
+                       m_fetch->type.constData(), qPrintable(reason));
+                fetchEnded();
+            });
     selectionChanged(); // what is on the clipboard already
 }
 
