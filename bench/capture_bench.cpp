@@ -19,7 +19,7 @@
 #include "platform/classlib/directorylistbox.h"
 #include "tests/support/loopgapmeter.h"
 #include "tests/support/x11/xclipowner.h"
-#include "tests/wayland/waylandsession.h"
+#include "tests/support/wayland/waylandsession.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -13,7 +13,8 @@ fi
 bin=$(pwd)/build/program
 runs=${QUORPIX_BENCH_RUNS:-20}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/onexit.sh"
+on_exit "rm -rf '$work'"
 cd "$work"
 
 

@@ -16,7 +16,8 @@ cmake --build --preset sanitize -j2 --target quorpix quorpix-convert quorpix_tes
 (cd build-fuzz && ctest -R '^quorpix\.' --output-on-failure)
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/onexit.sh"
+on_exit "rm -rf '$work'"
 build-fuzz/program/quorpix_fuzz_seeds "$work/seeds"
 # Longest input per target: 1 MiB where headers may point far into the file or streams run
 # long (TIFF directories, JPEG metadata and progressive scans, PNG and WebP chunks, GIF

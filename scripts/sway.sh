@@ -3,7 +3,8 @@
 # socket's. sway refuses to run as root, so as
 # root it runs as the unprivileged account clipstash-test (made when missing); root's own
 # clients reach the socket all the same. The compositor is stopped when the sourcing script
-# exits (with the X server of xvfb.sh, if that was started too).
+# exits.
+source "$(dirname "${BASH_SOURCE[0]}")/onexit.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/testaccount.sh"
 start_private_sway() {
     local account runtime
@@ -21,7 +22,7 @@ start_private_sway() {
         WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
         sway -c "$runtime/config" >"$runtime/sway.log" 2>&1 &
     SWAY_PID=$!
-    trap 'kill "$SWAY_PID" 2>/dev/null || true; kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
+    on_exit "kill $SWAY_PID 2>/dev/null"
     local socket=""
     for _ in $(seq 100); do
         socket=$(find "$runtime" -maxdepth 1 -type s -name 'wayland-*' | head -n 1)

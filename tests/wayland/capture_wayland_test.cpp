@@ -6,7 +6,7 @@
 #include "tests/support/formfixture.h"
 #include "tests/support/loopgapmeter.h"
 #include "tests/support/testpictures.h"
-#include "tests/wayland/waylandsession.h"
+#include "tests/support/wayland/waylandsession.h"
 
 #include <QBuffer>
 #include <QCheckBox>

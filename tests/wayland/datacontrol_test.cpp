@@ -2,7 +2,7 @@
 // program that copies.
 #include "platform/clipboard/wayland/datacontrolconnection.h"
 #include "tests/support/testpictures.h"
-#include "tests/wayland/waylandsession.h"
+#include "tests/support/wayland/waylandsession.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

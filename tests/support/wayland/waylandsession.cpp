@@ -1,4 +1,4 @@
-#include "tests/wayland/waylandsession.h"
+#include "tests/support/wayland/waylandsession.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
