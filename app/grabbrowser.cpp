@@ -4,9 +4,12 @@
 #include "components/gfxdlg.h"
 #include "components/thumb.h"
 #include "imagelib/quorpix.h"
+#include "imagelib/quorpixlibrary.h"
 #include "imagelib/quorpixpath.h"
+#include "platform/classlib/apperror.h"
 #include "platform/classlib/filelistbox.h"
 #include "platform/classlib/pathparts.h"
+#include "platform/classlib/tapplication.h"
 #include "platform/classlib/tfiledialog.h"
 #include "platform/classlib/tradiogroup.h"
 #include "platform/process/desktoplauncher.h"
@@ -40,7 +43,17 @@ void TForm1::doeditClick() {
 }
 
 void TForm1::cropClick() {
-    _WinImageShow(QuorpixPath(Thumbnail1->FileName()), 0);
+    QuorpixLibrary* library = residentQuorpix();
+    const auto show =
+        library != nullptr ? library->entry<WinImageShowFn>("_WinImageShow") : nullptr;
+    if (show == nullptr) {
+        TApplication::ShowException(
+            AppError(QStringLiteral("Cannot show %1").arg(Thumbnail1->FileName()),
+                     QStringLiteral("The image library quorpix, which shows pictures, could not "
+                                    "be loaded or has no viewer.")));
+        return;
+    }
+    show(QuorpixPath(Thumbnail1->FileName()), 0);
 }
 
 void TForm1::delClick() {

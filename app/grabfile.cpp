@@ -1,24 +1,80 @@
 #include "app/grabfile.h"
-#include "app/picturefile.h"
 #include "imagelib/quorpix.h"
+#include "imagelib/quorpixlibrary.h"
 #include "imagelib/quorpixpath.h"
 
-namespace {
-// PNG is lossless: quorpix ignores the quality, but still wants a valid one.
-constexpr int kPngQuality = 100;
+#include <QPainter>
 
-// JPEG and PNG: the opaque pixels handed to the image library as they lie in memory.
+namespace {
+// PNG is lossless and BMP has no quality: quorpix ignores it then, but still wants a valid one.
+constexpr int kUnusedQuality = 100;
+
+// The module's writing entry points, looked up once.
+struct QuorpixWriter {
+    PixelsToAnyFn pixelsToAny = nullptr;
+    PicLastErrorFn lastError = nullptr;
+    QString unusable; // why nothing can be written, when nothing can
+};
+
+const QuorpixWriter& quorpixWriter() {
+    static const QuorpixWriter writer = [] {
+        QuorpixWriter found;
+        QuorpixLibrary* library = residentQuorpix();
+        if (library == nullptr) {
+            found.unusable = QStringLiteral("The image library quorpix could not be loaded.");
+            return found;
+        }
+        found.pixelsToAny = library->entry<PixelsToAnyFn>("_pixelstoanys");
+        found.lastError = library->entry<PicLastErrorFn>("_Pic_LastError");
+        if (found.pixelsToAny == nullptr || found.lastError == nullptr)
+            found.unusable = QStringLiteral("The image library %1 lacks an entry point the grab "
+                                            "writer needs.")
+                                 .arg(library->fileName());
+        return found;
+    }();
+    return writer;
+}
+
+int formatCode(GrabFormat format) {
+    switch (format) {
+    case GrabFormat::Jpeg:
+        return QUORPIX_FORMAT_JPEG;
+    case GrabFormat::Png:
+        return QUORPIX_FORMAT_PNG;
+    case GrabFormat::Bmp:
+        break;
+    }
+    return QUORPIX_FORMAT_BMP;
+}
+
+// Opaque pixels as B,G,R,X in memory (Format_RGB32 on little-endian machines), the way a screen
+// picture already lies: transparent parts are laid onto white, as a pasted picture shows on
+// paper, instead of turning black.
+QImage opaqueOnWhite(const QImage& picture) {
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_RGB32);
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, picture);
+    return opaque;
+}
+
 bool encodeFromMemory(const QImage& picture, const GrabRequest& request, const QString& fileName,
                       QString* reason) {
-    QImage pixels = flattenedOnWhite(picture, BmpDepth::Bits32); // B,G,R,X in memory
+    const QuorpixWriter& writer = quorpixWriter();
+    if (!writer.unusable.isEmpty()) {
+        *reason = writer.unusable;
+        return false;
+    }
+    QImage pixels = opaqueOnWhite(picture);
     const bool jpeg = request.format == GrabFormat::Jpeg;
-    if (quorpixLowByteSucceeded(_pixelstoanys(pixels.bits(), pixels.width(), pixels.height(),
-                                              static_cast<int>(pixels.bytesPerLine()),
-                                              QUORPIX_PIXELS_BGRX, QuorpixPath(fileName),
-                                              jpeg ? QUORPIX_FORMAT_JPEG : QUORPIX_FORMAT_PNG,
-                                              jpeg ? request.jpegQuality : kPngQuality)))
+    if (quorpixLowByteSucceeded(writer.pixelsToAny(
+            pixels.bits(), pixels.width(), pixels.height(), static_cast<int>(pixels.bytesPerLine()),
+            QUORPIX_PIXELS_BGRX, QuorpixPath(fileName), formatCode(request.format),
+            jpeg ? request.jpegQuality : kUnusedQuality)))
         return true;
-    *reason = QString::fromUtf8(_Pic_LastError());
+    *reason = QString::fromUtf8(writer.lastError());
     return false;
 }
 } // namespace
@@ -27,11 +83,7 @@ GrabOutcome writeGrabFile(const QImage& picture, const GrabRequest& request) {
     GrabOutcome outcome;
     outcome.fileName = composeGrabName(request.folderText, request.prefix, request.number,
                                        grabExtension(request.format));
-    const bool written =
-        request.format == GrabFormat::Bmp
-            ? savePictureAsBmp(picture, outcome.fileName, &outcome.reason)
-            : encodeFromMemory(picture, request, outcome.fileName, &outcome.reason);
-    if (!written)
+    if (!encodeFromMemory(picture, request, outcome.fileName, &outcome.reason))
         outcome.error = QStringLiteral("Cannot create file %1").arg(outcome.fileName);
     return outcome;
 }

@@ -10,7 +10,7 @@
 #include "platform/classlib/timage.h"
 #include "platform/classlib/ttimer.h"
 #include "platform/clipboard/pictureclipboard.h"
-#include "quorpix/caps.h"
+#include "imagelib/quorpixcaps.h"
 
 #include <QAction>
 #include <QApplication>

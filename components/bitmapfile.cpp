@@ -1,5 +1,5 @@
 #include "components/bitmapfile.h"
-#include "quorpix/bmp/bmpheader.h"
+#include "imagelib/quorpixbmp.h"
 
 #include <QFile>
 #include <cstring>

@@ -22,3 +22,14 @@ void QuorpixLibrary::unload() {
     if (m_library.isLoaded())
         m_library.unload();
 }
+
+QuorpixLibrary* residentQuorpix() {
+    static QuorpixLibrary* const resident = [] {
+        auto* library = new QuorpixLibrary;
+        if (library->load())
+            return library;
+        delete library;
+        return static_cast<QuorpixLibrary*>(nullptr);
+    }();
+    return resident;
+}

@@ -1,4 +1,6 @@
-// Loads the quorpix module by name for the components that look its entry points up.
+// Loads the quorpix module by name: the one way the program reaches it (grab writer, thumbnail,
+// graphics dialog), so a missing or incomplete module is reported where it is used instead of
+// keeping the program from starting.
 #pragma once
 
 #include <QLibrary>
@@ -28,3 +30,8 @@ public:
 private:
     QLibrary m_library;
 };
+
+// The module as the program keeps it from its first use to its end, never unloaded: its viewer
+// windows live on after the call that opens them, and grabs are written to the last moment.
+// Null where it cannot be loaded. Safe from any thread.
+QuorpixLibrary* residentQuorpix();

@@ -1,7 +1,7 @@
 // A BMP's colour table, shared by the plain and the run-length coded palette readers.
 #pragma once
 
-#include "quorpix/bmp/bmpheader.h"
+#include "imagelib/quorpixbmp.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "quorpix/bmpread.h"
 
-#include "quorpix/bmp/bmpheader.h"
+#include "imagelib/quorpixbmp.h"
 #include "quorpix/bmppalette.h"
 #include "quorpix/bmprle.h"
 #include "quorpix/bytes.h"

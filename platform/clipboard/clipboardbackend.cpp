@@ -2,7 +2,7 @@
 #include "platform/clipboard/qtclipboardbackend.h"
 #include "platform/clipboard/wayland/waylandclipboardbackend.h"
 #include "platform/clipboard/x11clipboardbackend.h"
-#include "quorpix/caps.h"
+#include "imagelib/quorpixcaps.h"
 
 #include <QGuiApplication>
 

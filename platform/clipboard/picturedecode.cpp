@@ -1,5 +1,5 @@
 #include "platform/clipboard/picturedecode.h"
-#include "quorpix/caps.h"
+#include "imagelib/quorpixcaps.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "quorpix/bmp/bmpheader.h"
+#include "imagelib/quorpixbmp.h"
 
 #include "quorpix/bytes.h"
 #include "quorpix/caps.h"

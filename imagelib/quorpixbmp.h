@@ -1,4 +1,6 @@
-// Parsing and checking a BMP's headers against the file's length and our caps.
+// The image library's BMP header reader, published so a caller that reads the 24-bit BMPs the
+// library writes takes exactly the files the library itself would: parsing and checking a
+// BMP's headers against the file's length and the caps.
 #pragma once
 
 #include <array>
