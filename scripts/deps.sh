@@ -33,6 +33,9 @@ test_packages=(
     "trayer|stalonetray"
     # a private headless Wayland compositor, wl-copy and wl-paste as the other program
     sway wl-clipboard foot
+    # the published protocol files our data-control template is checked against (the standard
+    # family's from 1.39, Debian 13)
+    wayland-protocols
     # quorpix under the sanitizers and its fuzz targets; the formatting check
     clang libclang-rt-dev clang-format
     # the tools the benchmarks compare with (libpng for the test helpers' PNG encoder too)
