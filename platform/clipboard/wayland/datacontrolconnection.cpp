@@ -17,16 +17,6 @@
 
 namespace {
 
-// The two families share their requests' and events' order, so one set of opcodes serves both.
-static_assert(EXT_DATA_CONTROL_MANAGER_V1_GET_DATA_DEVICE ==
-              ZWLR_DATA_CONTROL_MANAGER_V1_GET_DATA_DEVICE);
-static_assert(EXT_DATA_CONTROL_MANAGER_V1_DESTROY == ZWLR_DATA_CONTROL_MANAGER_V1_DESTROY);
-static_assert(EXT_DATA_CONTROL_DEVICE_V1_SET_SELECTION ==
-              ZWLR_DATA_CONTROL_DEVICE_V1_SET_SELECTION);
-static_assert(EXT_DATA_CONTROL_DEVICE_V1_DESTROY == ZWLR_DATA_CONTROL_DEVICE_V1_DESTROY);
-static_assert(EXT_DATA_CONTROL_OFFER_V1_RECEIVE == ZWLR_DATA_CONTROL_OFFER_V1_RECEIVE);
-static_assert(EXT_DATA_CONTROL_OFFER_V1_DESTROY == ZWLR_DATA_CONTROL_OFFER_V1_DESTROY);
-
 // The longest one read of a transfer holds the window.
 constexpr qint64 kReadSliceMs = 4;
 
@@ -38,6 +28,8 @@ struct Family {
 };
 
 // In order of preference: newer KDE Plasma offers only the first, wlroots long only the second.
+// Both are driven with the first one's opcodes: their requests and events stand in one order,
+// which published_protocol_tests hold our template to against the published files.
 const Family kFamilies[] = {
     {"ext_data_control_manager_v1", &ext_data_control_manager_v1_interface,
      &ext_data_control_device_v1_interface, 1},
