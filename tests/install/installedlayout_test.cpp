@@ -1,5 +1,6 @@
 // The installed tree, from `cmake --install` and from the Debian package: every part where the
 // program and the desktop look for it, libraries found without help, records and data valid.
+#include "imagelib/quorpixlibrary.h"
 #include "platform/versionrecords/versionrecord.h"
 #include "tests/install/installedtree.h"
 #include "tests/support/testpictures.h"
@@ -71,12 +72,14 @@ TEST_P(InstalledLayout, ProgramAndModulesFindEveryLibraryWithoutHelp) {
         EXPECT_EQ(ldd.exitCode, 0) << qPrintable(file);
         EXPECT_FALSE(ldd.output.contains("not found")) << qPrintable(ldd.output);
     }
-    // The program's own module, not one that happens to lie elsewhere on the machine.
-    const ToolRun ldd = runTool("ldd", {installed("bin/clipstash")});
-    const QString resolved = ldd.output.section("quorpix.so => ", 1).section(' ', 0, 0);
-    EXPECT_EQ(QFileInfo(resolved).canonicalFilePath(),
-              QFileInfo(installed("lib/clipstash/quorpix.so")).canonicalFilePath())
-        << qPrintable(ldd.output);
+    // The program loads its module by name: the first place its loader tries that holds one is
+    // the program's own module folder, not a module that happens to lie elsewhere.
+    QString found;
+    for (const QString& candidate : QuorpixLibrary::candidates(installed("bin")))
+        if (found.isEmpty() && QFileInfo(candidate + ".so").isFile())
+            found = candidate + ".so";
+    EXPECT_EQ(QFileInfo(found).canonicalFilePath(),
+              QFileInfo(installed("lib/clipstash/quorpix.so")).canonicalFilePath());
 }
 
 // The record of a file built beside these tests.
