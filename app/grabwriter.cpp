@@ -4,13 +4,13 @@
 #include "app/grabsound.h"
 #include "app/grabworker.h"
 #include "components/NumEdit.h"
+#include "imagelib/quorpixcaps.h"
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/directorylistbox.h"
 #include "platform/classlib/filelistbox.h"
 #include "platform/classlib/timage.h"
 #include "platform/classlib/ttimer.h"
 #include "platform/clipboard/pictureclipboard.h"
-#include "imagelib/quorpixcaps.h"
 
 #include <QAction>
 #include <QApplication>

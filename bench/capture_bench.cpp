@@ -18,8 +18,8 @@
 #include "components/NumEdit.h"
 #include "platform/classlib/directorylistbox.h"
 #include "tests/support/loopgapmeter.h"
-#include "tests/support/x11/xclipowner.h"
 #include "tests/support/wayland/waylandsession.h"
+#include "tests/support/x11/xclipowner.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "platform/clipboard/clipboardbackend.h"
+#include "imagelib/quorpixcaps.h"
 #include "platform/clipboard/qtclipboardbackend.h"
 #include "platform/clipboard/wayland/waylandclipboardbackend.h"
 #include "platform/clipboard/x11clipboardbackend.h"
-#include "imagelib/quorpixcaps.h"
 
 #include <QGuiApplication>
 

@@ -4,8 +4,10 @@
 #   quorpixincludes_test.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
-offenders=$(git ls-files '*.cpp' '*.h' | grep -Ev '^(quorpix|tests/quorpix|bench/quorpix|fuzz)/' |
-    xargs grep -ln '^#include "quorpix/' || true)
+# Found with find, not git: the Debian 13 check runs on a copy without the repository.
+offenders=$(find about app bench components imagelib platform tests \
+    -path bench/quorpix -prune -o -path tests/quorpix -prune -o \
+    \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 grep -ln '^#include "quorpix/' || true)
 if [ -n "$offenders" ]; then
     echo "these files include quorpix's private headers; use imagelib/ instead:" >&2
     echo "$offenders" >&2
