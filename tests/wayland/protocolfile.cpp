@@ -42,20 +42,20 @@ ProtocolEnum readEnum(QXmlStreamReader& xml) {
 }
 
 ProtocolInterface readInterface(QXmlStreamReader& xml) {
-    ProtocolInterface interface {
-        attribute(xml, "name"), attribute(xml, "version").toInt(), {}, {}, {}
-    };
+    ProtocolInterface declared;
+    declared.name = attribute(xml, "name");
+    declared.version = attribute(xml, "version").toInt();
     while (xml.readNextStartElement()) {
         if (xml.name() == u"request")
-            interface.requests.append(readMessage(xml));
+            declared.requests.append(readMessage(xml));
         else if (xml.name() == u"event")
-            interface.events.append(readMessage(xml));
+            declared.events.append(readMessage(xml));
         else if (xml.name() == u"enum")
-            interface.enums.append(readEnum(xml));
+            declared.enums.append(readEnum(xml));
         else
             xml.skipCurrentElement();
     }
-    return interface;
+    return declared;
 }
 
 } // namespace
