@@ -56,9 +56,9 @@ void TForm1::NumEdit1Change() {
 }
 
 void TForm1::Timer1Timer() {
-    // Every picture fetched since the last tick, oldest first, each a grab of its own.
+    // Every picture fetched since the last tick, oldest first, each a grab of its own: the
+    // first goes to the grab worker once the tick is over (runMonitorStep).
     m_clipboard->beginTick();
-    handOverNextGrab();
 }
 
 bool TForm1::grabInProgress() const {
