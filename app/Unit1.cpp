@@ -1,60 +1,78 @@
 #include "app/Unit1.h"
 #include "about/aboutbox.h"
-#include "app/grabsound.h"
-#include "app/grabworker.h"
+#include "capture/grabmonitor.h"
 #include "components/ExeButtn.h"
 #include "components/NumEdit.h"
+#include "components/thumb.h"
 #include "platform/classlib/apperror.h"
+#include "platform/classlib/directorylistbox.h"
 #include "platform/classlib/filelistbox.h"
 #include "platform/classlib/tapplication.h"
+#include "platform/classlib/timage.h"
 #include "platform/classlib/tregini.h"
 #include "platform/classlib/ttimer.h"
 #include "platform/clipboard/pictureclipboard.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <cstdio>
 
 TForm1* Form1 = nullptr;
 TAboutForm* AboutForm = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : TForm1(PictureClipboard::forThisPlatform(), parent) {}
+
+TForm1::TForm1(std::unique_ptr<PictureClipboard> clipboard, QWidget* parent) : QWidget(parent) {
     buildForm();
     bindEvents();
-    m_clipboard = PictureClipboard::forThisPlatform();
-    m_grabWorker = std::make_unique<GrabWorker>();
-    connect(m_grabWorker.get(), &GrabWorker::finished, this, &TForm1::grabFinished);
-    m_grabSound = std::make_unique<GrabSound>();
+    m_monitor = std::make_unique<GrabMonitor>(std::move(clipboard), Timer1,
+                                              [this] { return shownGrabSettings(); });
+    connectMonitor();
     loadSettings();
 }
 
 TForm1::~TForm1() = default;
 
+void TForm1::connectMonitor() {
+    connect(m_monitor.get(), &GrabMonitor::monitoringChanged, this, &TForm1::showMonitoring);
+    connect(m_monitor.get(), &GrabMonitor::grabWritten, this, &TForm1::showNewGrab);
+    connect(m_monitor.get(), &GrabMonitor::counterChanged, this, &TForm1::saveGrabCounter);
+    connect(m_monitor.get(), &GrabMonitor::storeCleared, FileBox, &TFileListBox::Update);
+    connect(m_monitor.get(), &GrabMonitor::grabFailed, this, &TForm1::report);
+    connect(m_monitor.get(), &GrabMonitor::closeDue, this, &TForm1::close);
+}
+
+GrabStore TForm1::shownStore() const {
+    return {grabFolderText(DirBox->Directory()), Edit2->text()};
+}
+
+GrabSettings TForm1::shownGrabSettings() const {
+    return {shownStore(), truncatedOption(NumEdit2->Number()),
+            grabFormat(CheckBox3->isChecked(), CheckBox4->isChecked()),
+            truncatedOption(NumEdit3->Number())};
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     // Stay open unless the close handler finishes: a settings file that cannot be written is
     // reported and the window waits for another close.
     event->ignore();
-    // The grab in progress comes first, so its number is stored with the settings and no grab
-    // is written after them.
-    if (grabInProgress()) {
-        m_closeWhenIdle = true;
+    // The grab in flight comes first, so its number is stored with the settings and no grab is
+    // written after them; the monitor calls again once it is finished.
+    if (!m_monitor->beginClosing())
         return;
-    }
-    // No grab is handed over while the close handler asks its question or writes.
-    const QScopedValueRollback closing(m_closing, true);
-    if (m_closeKind == CloseKind::Unattended) {
-        try {
-            FormClose(m_closeKind);
-        } catch (const AppError& error) {
-            // Nobody is there to read a box; the process ends regardless.
-            std::fprintf(stderr, "%s: %s\n", qPrintable(error.message()),
-                         qPrintable(error.reason()));
-        }
-    } else {
+    bool handled = false;
+    try {
         FormClose(m_closeKind);
+        handled = true;
+    } catch (const AppError& error) {
+        report(error);
     }
+    m_monitor->endClosing(handled);
+    if (!handled)
+        return;
     event->accept();
     emit closed();
 }
@@ -64,41 +82,16 @@ void TForm1::closeUnattended() {
     close();
 }
 
-void TForm1::runTimerTick() {
-    runMonitorStep([this] { Timer1Timer(); });
-}
-
-void TForm1::runMonitorStep(const std::function<void()>& step) {
-    m_stepRunning = true;
-    try {
-        step();
-    } catch (const std::exception& error) {
-        m_stepRunning = false;
-        actWhenIdle();
-        // Shown here: an exception must not travel through Qt's signal delivery.
-        TApplication::ShowException(error);
+void TForm1::report(const AppError& error) {
+    if (m_closeKind == CloseKind::Unattended) {
+        // Nobody is there to read a box; the process ends regardless.
+        std::fprintf(stderr, "%s: %s\n", qPrintable(error.message()), qPrintable(error.reason()));
         return;
     }
-    m_stepRunning = false;
-    actWhenIdle();
-}
-
-void TForm1::actWhenIdle() {
-    if (grabInProgress())
-        return;
-    if (m_clearWhenIdle) {
-        m_clearWhenIdle = false;
-        clearGrabStore();
-    }
-    if (m_closeWhenIdle) {
-        m_closeWhenIdle = false;
-        close();
-    }
-    handOverNextGrab();
+    TApplication::ShowException(error);
 }
 
 void TForm1::bindEvents() {
-    connect(Timer1, &TTimer::OnTimer, this, &TForm1::runTimerTick);
     connect(start, &QPushButton::clicked, this, &TForm1::startClick);
     connect(StartMonitoring1, &QAction::triggered, this, &TForm1::startClick);
     connect(stop, &QPushButton::clicked, this, &TForm1::stopClick);
@@ -121,20 +114,52 @@ void TForm1::bindEvents() {
     connect(about, &QPushButton::clicked, this, &TForm1::aboutClick);
 }
 
+void TForm1::startClick() {
+    // Shown here, as nothing may travel through Qt's signal delivery: where this desktop lets
+    // nothing watch the clipboard, the box says why and monitoring stays off.
+    try {
+        m_monitor->start();
+    } catch (const AppError& error) {
+        report(error);
+    }
+}
+
+void TForm1::stopClick() {
+    m_monitor->stop();
+}
+
+void TForm1::showMonitoring(bool monitoring) {
+    StartMonitoring1->setEnabled(!monitoring);
+    start->setEnabled(StartMonitoring1->isEnabled());
+    StopMonitoring1->setEnabled(monitoring);
+    stop->setEnabled(StopMonitoring1->isEnabled());
+}
+
+void TForm1::NumEdit1Change() {
+    Timer1->setInterval(truncatedOption(NumEdit1->Number()));
+}
+
+void TForm1::showNewGrab(const QString& fileName, const QImage& picture) {
+    Image1->setPicture(picture);
+    // The selection stays where the user left it.
+    FileBox->Update();
+    // A grab written over the shown one, after the numbering started again, shows anew.
+    if (fileName == Thumbnail1->FileName())
+        FileBoxChange();
+}
+
 void TForm1::RestoreWindowSize1Click() {
     const QSize frame = frameGeometry().size() - size();
     setFixedSize(QSize(570, 349) - frame);
 }
 
 void TForm1::aboutClick() {
-    // No grabs while the window is open; monitoring goes on afterwards only if it was on.
-    const bool wasMonitoring = Timer1->Enabled();
-    Timer1->setEnabled(false);
+    // No grabs while the window is open; Start and Stop meanwhile (from a later start) stand.
+    const GrabMonitor::Pause pause(*m_monitor);
     AboutForm->Description =
         QStringLiteral("Program to allow multiple images to be copied to the clipboard using the "
                        "PrintScreen key\n\nSet the folder to store the grabs in and click Start "
                        "Monitoring then each time a graphical image is found it will be saved as a "
                        "bmp and the Clipboard cleared");
     AboutForm->exec();
-    Timer1->setEnabled(wasMonitoring);
 }

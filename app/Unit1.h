@@ -1,8 +1,8 @@
-// The main window: pages, context menu, and the handlers of the grab writer.
+// The main window: pages, context menu, and the handlers that forward what the user does to
+// the clipboard monitor and the grab browser.
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -16,10 +16,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class GrabSound;
-class GrabWorker;
-struct GrabOutcome;
-struct GrabResult;
+class AppError;
+class GrabMonitor;
+struct GrabSettings;
+struct GrabStore;
 class PictureClipboard;
 class TDirectoryListBox;
 class TDriveComboBox;
@@ -39,7 +39,10 @@ class TUpDown;
 class TForm1 final : public QWidget {
     Q_OBJECT
 public:
+    // Watches the clipboard that fits this session.
     explicit TForm1(QWidget* parent = nullptr);
+    // Watches `clipboard`.
+    explicit TForm1(std::unique_ptr<PictureClipboard> clipboard, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Components without a page.
@@ -104,9 +107,6 @@ public:
     // The "Double Click" choices, the radio group's item indices.
     enum DoubleClickAction { DoubleClickView = 0, DoubleClickEdit = 1, DoubleClickNothing = 2 };
 
-    // The number the next grab file will carry.
-    int GrabCounter = 0;
-
     // Who closes the window: a person, who can answer the clearing question, or a signal or
     // the session ending, when nobody is there to answer it.
     enum class CloseKind { ByUser, Unattended };
@@ -114,7 +114,6 @@ public:
     void startClick();
     void stopClick();
     void NumEdit1Change();
-    void Timer1Timer();
     void clearClick();
     void FileBoxChange();
     void FileBoxDblClick();
@@ -129,13 +128,11 @@ public:
     void FormClose(CloseKind kind);
     // Closes the window as its close box does, without asking anything.
     void closeUnattended();
-    // A grab handed to the grab worker, or a tick or a grab's completion running.
-    bool grabInProgress() const;
+
+    // The clipboard monitor, with the grab counter and the grab in flight.
+    GrabMonitor& monitor() const { return *m_monitor; }
 
 signals:
-    void monitoringChanged(bool monitoring);
-    // The file a grab was just written to.
-    void grabWritten(const QString& fileName);
     // The close handler has finished and the window is closed for good.
     void closed();
 
@@ -152,33 +149,19 @@ private:
     void loadSettings();
     void enterStorageFolder();
     void showEditor();
-    void saveGrabCounter();
-    void runTimerTick();
-    // A tick or a grab's completion; an error is shown once it is over. Then comes what
-    // waited for it (a clearing, a close), then the next grab.
-    void runMonitorStep(const std::function<void()>& step);
-    void actWhenIdle();
-    // The first picture in line goes to the grab worker, numbered, when nothing is in progress.
-    void handOverNextGrab();
-    void grabFinished(const GrabResult& result);
-    // Throws AppError when the picture is too large or its grab could not be written.
-    void finishGrab(const GrabResult& result);
-    // The grab file is on disk: the clipboard is emptied, the counter advanced and stored, the
-    // list refreshed, the sound played.
-    void completeGrab(const QImage& picture, const GrabOutcome& outcome);
-    // Deletes every grab of the current prefix and numbers from 000 again.
-    void clearGrabStore();
+    void saveGrabCounter(int counter);
+    void connectMonitor();
+    // The store and options the window shows now, for the next grab or a clearing.
+    GrabStore shownStore() const;
+    GrabSettings shownGrabSettings() const;
+    void showMonitoring(bool monitoring);
+    void showNewGrab(const QString& fileName, const QImage& picture);
+    // A box, or standard error when nobody is there to read one (an unattended close).
+    void report(const AppError& error);
 
     std::unique_ptr<TRegIniFile> m_settings;
-    std::unique_ptr<PictureClipboard> m_clipboard;
-    std::unique_ptr<GrabSound> m_grabSound;
-    std::unique_ptr<GrabWorker> m_grabWorker;
+    std::unique_ptr<GrabMonitor> m_monitor;
     CloseKind m_closeKind = CloseKind::ByUser;
-    bool m_grabHandedOver = false;
-    bool m_stepRunning = false;
-    bool m_closing = false;       // the close handler is running
-    bool m_closeWhenIdle = false; // a close waits for the grab in progress
-    bool m_clearWhenIdle = false; // so does a clearing the user confirmed
 };
 
 // The two windows of the process, set by the process entry.

@@ -9,7 +9,6 @@
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/filelistbox.h"
 #include "platform/classlib/pathparts.h"
-#include "platform/classlib/tapplication.h"
 #include "platform/classlib/tfiledialog.h"
 #include "platform/classlib/tradiogroup.h"
 #include "platform/process/desktoplauncher.h"
@@ -25,11 +24,20 @@ void TForm1::FileBoxChange() {
 }
 
 void TForm1::Thumbnail1Click() {
+    // The grab selected now: grabs that finish while the dialog is open change nothing.
+    const QString grab = FileBox->FileName();
+    if (grab.isEmpty()) {
+        report(AppError(QStringLiteral("No grab to save"),
+                        QStringLiteral("Select a grab in the list, then press Save.")));
+        return;
+    }
     if (!GfxDialog1->ExecuteSave())
         return;
-    GfxDialog1->setLoadFileName(FileBox->FileName());
+    GfxDialog1->setLoadFileName(grab);
     GfxDialog1->setSaveFileName(GfxDialog1->SaveDialog->FileName);
-    GfxDialog1->ConvertFile();
+    if (!GfxDialog1->ConvertFile())
+        report(AppError(QStringLiteral("Cannot save %1").arg(GfxDialog1->SaveFileName()),
+                        GfxDialog1->ConvertError()));
 }
 
 void TForm1::doeditClick() {
@@ -47,19 +55,24 @@ void TForm1::cropClick() {
     const auto show =
         library != nullptr ? library->entry<WinImageShowFn>("_WinImageShow") : nullptr;
     if (show == nullptr) {
-        TApplication::ShowException(
-            AppError(QStringLiteral("Cannot show %1").arg(Thumbnail1->FileName()),
-                     QStringLiteral("The image library quorpix, which shows pictures, could not "
-                                    "be loaded or has no viewer.")));
+        report(AppError(QStringLiteral("Cannot show %1").arg(Thumbnail1->FileName()),
+                        QStringLiteral("The image library quorpix, which shows pictures, could "
+                                       "not be loaded or has no viewer.")));
         return;
     }
     show(QuorpixPath(Thumbnail1->FileName()), 0);
 }
 
 void TForm1::delClick() {
-    QFile::remove(Thumbnail1->FileName());
-    Thumbnail1->setFileName(QString());
+    QFile grab(Thumbnail1->FileName());
+    if (grab.fileName().isEmpty())
+        return;
+    const bool deleted = grab.remove();
+    // A deleted grab leaves the list, and with its selection the thumbnail empties.
     FileBox->Update();
+    if (!deleted && grab.exists())
+        report(
+            AppError(QStringLiteral("Cannot delete %1").arg(grab.fileName()), grab.errorString()));
 }
 
 void TForm1::FileBoxDblClick() {

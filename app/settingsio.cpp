@@ -1,8 +1,8 @@
 // Loading the settings into the window at start-up and saving them when it closes.
 #include "app/Unit1.h"
-#include "app/grabnames.h"
 #include "app/settingkeys.h"
 #include "app/storagefolder.h"
+#include "capture/grabmonitor.h"
 #include "components/ExeButtn.h"
 #include "components/NumEdit.h"
 #include "components/gfxdlg.h"
@@ -13,7 +13,6 @@
 #include "platform/classlib/tfiledialog.h"
 #include "platform/classlib/tradiogroup.h"
 #include "platform/classlib/tregini.h"
-#include "platform/classlib/ttimer.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -57,9 +56,8 @@ void TForm1::loadSettings() {
     CheckBox3->setChecked(read(ini, Jpeg) != 0);
     CheckBox4->setChecked(read(ini, Png) != 0);
     RadioGroup1->setItemIndex(read(ini, Double));
-    GrabCounter = read(ini, LastCount);
-    if (!CheckBox2->isChecked())
-        GrabCounter = 0;
+    const int lastCount = read(ini, LastCount);
+    m_monitor->setGrabCounter(CheckBox2->isChecked() ? lastCount : 0);
     enterStorageFolder();
     showEditor();
 }
@@ -98,21 +96,19 @@ void TForm1::FormClose(CloseKind kind) {
     write(ini, Jpeg, CheckBox3->isChecked() ? 1 : 0);
     write(ini, Png, CheckBox4->isChecked() ? 1 : 0);
     write(ini, Double, RadioGroup1->ItemIndex());
-    write(ini, LastCount, GrabCounter);
+    write(ini, LastCount, m_monitor->grabCounter());
     ini.WriteString(Section, Store, DirBox->Directory());
     ini.WriteString(Section, Save, GfxDialog1->SaveDirectory());
     write(ini, Edit, editor->FileName);
     write(ini, Name, Edit2->text());
     m_settings.reset();
-    // A grab after this point would carry a number the next run hands out again.
-    Timer1->setEnabled(false);
 }
 
-void TForm1::saveGrabCounter() {
+void TForm1::saveGrabCounter(int counter) {
     if (!m_settings)
         return;
     try {
-        write(*m_settings, LastCount, GrabCounter);
+        write(*m_settings, LastCount, counter);
     } catch (const AppError&) {
         // Best effort between grabs; the close reports a settings file that cannot be written.
     }

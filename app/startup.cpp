@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 #include "app/commandline.h"
 #include "app/grabtray.h"
+#include "capture/grabmonitor.h"
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/directorylistbox.h"
 #include "platform/classlib/tapplication.h"
@@ -23,10 +24,6 @@ void enterStorageFolder(TForm1& window, const QString& folder) {
     }
 }
 
-bool isMonitoring(const TForm1& window) {
-    return window.StopMonitoring1->isEnabled();
-}
-
 void showOrHide(TForm1& window, bool minimized, bool hasTray) {
     if (!minimized)
         window.show();
@@ -42,11 +39,11 @@ void carryOut(TForm1& window, const CommandLine& line) {
         window.close(); // as the close box does, with its clearing offer
         return;
     case Command::Stop:
-        if (isMonitoring(window))
+        if (window.monitor().isMonitoring())
             window.stopClick();
         return;
     case Command::Toggle:
-        isMonitoring(window) ? window.stopClick() : window.startClick();
+        window.monitor().isMonitoring() ? window.stopClick() : window.startClick();
         return;
     case Command::Open:
         break;
@@ -59,15 +56,16 @@ void carryOut(TForm1& window, const CommandLine& line) {
         window.raise();
         window.activateWindow();
     }
-    if (line.options.startMonitoring && !isMonitoring(window))
+    if (line.options.startMonitoring && !window.monitor().isMonitoring())
         window.startClick();
 }
 
 GrabTray* addTray(TForm1& window) {
     auto* tray = new GrabTray(&window, window.StartMonitoring1, window.StopMonitoring1);
     tray->setStorageFolder(window.DirBox->Directory());
-    QObject::connect(&window, &TForm1::monitoringChanged, tray, &GrabTray::setMonitoring);
-    QObject::connect(&window, &TForm1::grabWritten, tray, &GrabTray::setLastGrab);
+    QObject::connect(&window.monitor(), &GrabMonitor::monitoringChanged, tray,
+                     &GrabTray::setMonitoring);
+    QObject::connect(&window.monitor(), &GrabMonitor::grabWritten, tray, &GrabTray::setLastGrab);
     QObject::connect(window.DirBox, &TDirectoryListBox::directoryChanged, tray,
                      &GrabTray::setStorageFolder);
     QObject::connect(tray, &GrabTray::quitRequested, &window, &TForm1::close);
@@ -83,8 +81,10 @@ void startMainWindow(TForm1& window, const StartOptions& options) {
         enterStorageFolder(window, *options.storageFolder);
     const GrabTray* tray = GrabTray::available() ? addTray(window) : nullptr;
     showOrHide(window, options.minimized, tray != nullptr);
+    // Once the event loop runs, as a click would: where monitoring cannot start, its box shows
+    // over the open window, and later starts are answered meanwhile.
     if (options.startMonitoring)
-        window.startClick();
+        QTimer::singleShot(0, &window, &TForm1::startClick);
 }
 
 InstanceAnswer actOnLaterStart(TForm1& window, const QStringList& arguments,

@@ -11,10 +11,11 @@
 //                           (the default JPEG grab) for 1080p and 4K, against the grab job
 //                           alone on the same bytes
 #include "app/Unit1.h"
-#include "app/grabjob.h"
 #include "bench/grabwork.h"
 #include "bench/screenpicture.h"
 #include "bench/stopwatch.h"
+#include "capture/grabjob.h"
+#include "capture/grabmonitor.h"
 #include "components/NumEdit.h"
 #include "platform/classlib/directorylistbox.h"
 #include "tests/support/loopgapmeter.h"
@@ -119,7 +120,7 @@ struct MonitoringWindow {
     }
     QString nextGrab() const {
         return store.filePath(
-            QStringLiteral("grab_%1.jpg").arg(form.GrabCounter, 3, 10, QChar('0')));
+            QStringLiteral("grab_%1.jpg").arg(form.monitor().grabCounter(), 3, 10, QChar('0')));
     }
     QTemporaryDir store;
     TForm1 form;
@@ -130,7 +131,8 @@ double oursStall(const CopyingProgram& program, const ScreenPng& png, Monitoring
     const std::shared_ptr<void> owner = program.offer(png);
     LoopGapMeter meter;
     runUntil([&] {
-        return QFile::exists(grab) && !window.form.grabInProgress() && program.isGone(owner);
+        return QFile::exists(grab) && !window.form.monitor().grabInFlight() &&
+               program.isGone(owner);
     });
     if (!QFile::exists(grab))
         qFatal("no grab file %s", qPrintable(grab));
@@ -145,7 +147,7 @@ double referenceStall(const CopyingProgram& program, const ScreenPng& png, const
     bool done = false;
     QTimer::singleShot(0, [&] {
         fetched.bytes = program.readSynchronously();
-        runGrabJob({{fetched, std::nullopt}, {folder, "reference_", 0, GrabFormat::Jpeg, 90}});
+        runGrabJob({{fetched, std::nullopt}, {{folder, "reference_"}, 0, GrabFormat::Jpeg, 90}});
         done = true;
     });
     runUntil([&] { return done; });

@@ -1,6 +1,6 @@
 #include "bench/grabwork.h"
-#include "app/grabjob.h"
 #include "bench/stopwatch.h"
+#include "capture/grabjob.h"
 
 #include <QBuffer>
 
@@ -18,7 +18,7 @@ double timedGrabJob(const FetchedPicture& fetched, const QString& folder, GrabFo
                     int quality) {
     const auto start = Clock::now();
     const GrabResult result =
-        runGrabJob({{fetched, std::nullopt}, {folder, "grab_", 0, format, quality}});
+        runGrabJob({{fetched, std::nullopt}, {{folder, "grab_"}, 0, format, quality}});
     const double seconds = secondsSince(start);
     if (result.examined.verdict != ExaminedPicture::Verdict::NewPicture)
         qFatal("the benchmark's picture was not taken as a new picture");

@@ -2,7 +2,7 @@
 // writer, nothing repeated here.
 #pragma once
 
-#include "app/grabnames.h"
+#include "capture/grabnames.h"
 #include "platform/clipboard/fetchedpicture.h"
 
 #include <QImage>

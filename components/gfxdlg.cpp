@@ -158,13 +158,30 @@ bool TGfxDialog::SaveGraphic(const QImage& graphic) {
 }
 
 bool TGfxDialog::ConvertFile() {
-    if (OpenLibrary())
+    m_convertError.clear();
+    if (OpenLibrary()) {
+        m_convertError = QStringLiteral("The image library quorpix could not be loaded.");
         return false;
+    }
     bool result = false;
-    if (const auto convert = m_library.entry<PicConvertFn>("_Pic_Convert"))
+    const auto convert = m_library.entry<PicConvertFn>("_Pic_Convert");
+    if (convert == nullptr) {
+        m_convertError =
+            QStringLiteral("The image library %1 has no converter.").arg(m_library.fileName());
+    } else {
         result = quorpixNonzeroSucceeded(
             convert(QuorpixPath(LoadFileName()), QuorpixPath(SaveFileName()), m_workBlock,
                     PhotoCDSize + 1, JpegSize, SaveFilterIndex(), JpegQuality));
+        if (!result)
+            m_convertError = conversionFailure();
+    }
     flushIfAsked();
     return result;
+}
+
+QString TGfxDialog::conversionFailure() {
+    // Read before the module may be released: the reason lives in it.
+    const auto lastError = m_library.entry<PicLastErrorFn>("_Pic_LastError");
+    return lastError != nullptr ? QString::fromUtf8(lastError())
+                                : QStringLiteral("The image library gave no reason.");
 }

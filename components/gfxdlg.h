@@ -69,6 +69,8 @@ public:
     bool SaveGraphic(const QImage& graphic);
     // Converts LoadFileName into SaveFileName in the save dialog's chosen format.
     bool ConvertFile();
+    // Why the last ConvertFile failed, in the module's words where it gave them.
+    QString ConvertError() const { return m_convertError; }
 
     TSaveDialog* SaveDialog;
     TOpenDialog* OpenDialog;
@@ -80,10 +82,12 @@ private:
     bool execute(TFileDialog& dialog);
     void flushIfAsked();
     QString temporaryName() const;
+    QString conversionFailure();
 
     QuorpixLibrary m_library;
     std::int32_t m_blockWord = 0;
     unsigned char m_workBlock[QUORPIX_WORK_BLOCK_SIZE] = {};
     bool m_autoFlush = false;
     int m_formatCount = 0;
+    QString m_convertError;
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Found with find, not git: the Debian 13 check runs on a copy without the repository.
 sources() {
-    find about app bench components fuzz imagelib platform quorpix tests \
+    find about app bench capture components fuzz imagelib platform quorpix tests \
         -path '*/regressions' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
 }
 if [ "${1:-}" = --check ]; then

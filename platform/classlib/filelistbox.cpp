@@ -2,6 +2,7 @@
 #include "platform/classlib/pathparts.h"
 
 #include <QDir>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {
@@ -18,22 +19,36 @@ void TFileListBox::setMask(const QString& mask) {
 
 void TFileListBox::setDirectory(const QString& folder) {
     m_directory = folder;
-    Update();
+    reread(QString());
 }
 
 void TFileListBox::Update() {
-    const QSignalBlocker quiet(this);
-    clear();
-    if (m_directory.isEmpty())
-        return;
-    const QDir dir(m_directory);
-    // Hidden files too: a prefix starting with "." still names grabs the user made.
-    const QStringList names =
-        dir.entryList(m_masks, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : names) {
-        auto* item = new QListWidgetItem(name, this);
-        item->setSizeHint(QSize(0, m_itemHeight));
+    const QListWidgetItem* selected = currentItem();
+    reread(selected != nullptr && selected->isSelected() ? selected->text() : QString());
+}
+
+void TFileListBox::reread(const QString& selectedName) {
+    const QString selectedBefore = FileName();
+    {
+        const QSignalBlocker quiet(this);
+        const int scrolledTo = verticalScrollBar()->value();
+        clear();
+        if (!m_directory.isEmpty()) {
+            const QDir dir(m_directory);
+            // Hidden files too: a prefix starting with "." still names grabs the user made.
+            const QStringList names =
+                dir.entryList(m_masks, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+            for (const QString& name : names) {
+                auto* item = new QListWidgetItem(name, this);
+                item->setSizeHint(QSize(0, m_itemHeight));
+                if (name == selectedName)
+                    setCurrentItem(item);
+            }
+        }
+        verticalScrollBar()->setValue(scrolledTo);
     }
+    if (FileName() != selectedBefore)
+        emit OnChange();
 }
 
 QString TFileListBox::FileName() const {

@@ -13,8 +13,11 @@ public:
     void setMask(const QString& mask);
     void setItemHeight(int height) { m_itemHeight = height; }
     QString Directory() const { return m_directory; }
+    // Lists `folder` with nothing selected.
     void setDirectory(const QString& folder);
-    // Re-reads the folder; the selection is lost, as after any re-read.
+    // Re-reads the folder, keeping the selected file selected while it is there, and the list
+    // scrolled where it was.
+    // Whenever the selection is lost (the file is gone, another folder), OnChange says so.
     void Update();
     // The folder and the selected file's name joined; empty when nothing is selected.
     QString FileName() const;
@@ -24,6 +27,9 @@ signals:
     void OnDblClick();
 
 private:
+    // Lists the folder anew and selects `selectedName` if it is there.
+    void reread(const QString& selectedName);
+
     QString m_directory;
     QStringList m_masks;
     int m_itemHeight = 13;

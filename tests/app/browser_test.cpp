@@ -8,6 +8,7 @@
 #include "tests/support/argsrecorder.h"
 #include "tests/support/dialogdriver.h"
 #include "tests/support/formfixture.h"
+#include "tests/support/messageboxanswerer.h"
 #include "tests/support/testpictures.h"
 
 #include <QDir>
@@ -87,12 +88,25 @@ TEST_F(BrowserTest, DeleteRemovesTheShownGrabAndRereadsTheList) {
     EXPECT_TRUE(QFile::exists(storagePath("grab_000.bmp")));
 }
 
-TEST_F(BrowserTest, NewGrabClearsTheSelectionButKeepsTheShownGrab) {
+// What the list selects and what the thumbnail shows never disagree, whatever re-reads the list.
+TEST_F(BrowserTest, ListAndThumbnailStayOnTheSameGrab) {
     grab("grab_000.bmp");
     select("grab_000.bmp");
     grab("grab_001.bmp"); // the list is re-read as after a grab
-    EXPECT_EQ(form->FileBox->FileName(), "");
+    EXPECT_EQ(form->FileBox->FileName(), storagePath("grab_000.bmp"));
     EXPECT_EQ(form->Thumbnail1->FileName(), storagePath("grab_000.bmp"));
+
+    QFile::remove(storagePath("grab_000.bmp")); // gone behind the program's back
+    form->FileBox->Update();
+    EXPECT_EQ(form->FileBox->FileName(), "");
+    EXPECT_EQ(form->Thumbnail1->FileName(), "");
+
+    select("grab_001.bmp");
+    QTemporaryDir elsewhere;
+    patternPicture(8, 8).save(elsewhere.filePath("grab_001.bmp"));
+    form->DirBox->setDirectory(elsewhere.path());
+    EXPECT_EQ(form->FileBox->FileName(), "") << "another folder starts with nothing selected";
+    EXPECT_EQ(form->Thumbnail1->FileName(), "");
 }
 
 TEST_F(BrowserTest, DoubleClickFollowsTheChosenAction) {
@@ -140,6 +154,31 @@ TEST_F(BrowserTest, SaveConvertsTheSelectedGrabIntoTheChosenFormat) {
     QImageReader written(target);
     EXPECT_EQ(written.format(), "png");
     EXPECT_EQ(written.size(), QSize(40, 30));
+}
+
+// Nothing to save and a save that cannot be made are said, each with its reason.
+TEST_F(BrowserTest, ASaveThatCannotBeMadeIsReported) {
+    grab("grab_000.bmp");
+    {
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        form->Thumbnail1Click(); // nothing selected
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen()[0].text, "No grab to save");
+    }
+    QFile damaged(storagePath("grab_001.bmp"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("BM and nothing a picture needs");
+    damaged.close();
+    form->FileBox->Update();
+    select("grab_001.bmp");
+    const QString target = tools.filePath("copy.png");
+    whenOpen<QFileDialog>([target](QFileDialog* dialog) { chooseInFileDialog(dialog, target); });
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    form->Thumbnail1Click();
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen()[0].text, "Cannot save " + target);
+    EXPECT_FALSE(answerer.seen()[0].informativeText.isEmpty()) << "no reason given";
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 TEST_F(BrowserTest, CancelledEditorChoiceKeepsTheEditorAndRefreshesTheLabel) {

@@ -32,19 +32,19 @@ protected:
 TEST_F(ClearingTest, NothingListedMeansNoQuestion) {
     touch(storagePath("notes.txt")); // not a grab-list file
     form->FileBox->Update();
-    form->GrabCounter = 9;
+    form->monitor().setGrabCounter(9);
     MessageBoxAnswerer answerer(QMessageBox::Yes);
     form->clearClick();
     QTest::qWait(50);
     EXPECT_TRUE(answerer.seen().isEmpty());
-    EXPECT_EQ(form->GrabCounter, 9);
+    EXPECT_EQ(form->monitor().grabCounter(), 9);
 }
 
 TEST_F(ClearingTest, YesDeletesEveryNumberedGrabOfThePrefixOnly) {
     addFiles({"grab_000.bmp", "grab_017.jpg", "grab_998.bmp", "grab_998.jpg", "grab_999.jpg",
               "grab_1000.bmp", "shot000.bmp", "photo.jpg", "grab_001.png", "grab_002.tif"});
     form->NumEdit2->setNumber(10); // numbers above the maximum go too
-    form->GrabCounter = 5;
+    form->monitor().setGrabCounter(5);
     MessageBoxAnswerer answerer(QMessageBox::Yes);
     form->clearClick();
     ASSERT_EQ(answerer.seen().size(), 1);
@@ -56,7 +56,7 @@ TEST_F(ClearingTest, YesDeletesEveryNumberedGrabOfThePrefixOnly) {
     EXPECT_EQ(
         folderEntries(storage.path()),
         QStringList({"grab_002.tif", "grab_1000.bmp", "grab_999.jpg", "photo.jpg", "shot000.bmp"}));
-    EXPECT_EQ(form->GrabCounter, 0);
+    EXPECT_EQ(form->monitor().grabCounter(), 0);
     EXPECT_EQ(readSettingsFile().value("LastCount"), "0") << "stored at once, as by a grab";
     EXPECT_EQ(form->FileBox->count(), 4);
 }
@@ -80,18 +80,18 @@ TEST_F(ClearingTest, HiddenPrefixGrabsAreClearedToo) {
 
 TEST_F(ClearingTest, NoKeepsEverything) {
     addFiles({"grab_000.bmp", "grab_001.jpg"});
-    form->GrabCounter = 2;
+    form->monitor().setGrabCounter(2);
     MessageBoxAnswerer answerer(QMessageBox::No);
     form->clearClick();
     EXPECT_EQ(answerer.seen().size(), 1);
     EXPECT_EQ(folderEntries(storage.path()), QStringList({"grab_000.bmp", "grab_001.jpg"}));
-    EXPECT_EQ(form->GrabCounter, 2);
+    EXPECT_EQ(form->monitor().grabCounter(), 2);
 }
 
 TEST_F(ClearingTest, AcceptedExitOfferSavesTheCounterAsZero) {
     addFiles({"grab_000.jpg", "grab_001.jpg"});
     form->CheckBox1->setChecked(true);
-    form->GrabCounter = 2;
+    form->monitor().setGrabCounter(2);
     MessageBoxAnswerer answerer(QMessageBox::Yes);
     form->FormClose(TForm1::CloseKind::ByUser);
     EXPECT_EQ(answerer.seen().size(), 1);
@@ -102,7 +102,7 @@ TEST_F(ClearingTest, AcceptedExitOfferSavesTheCounterAsZero) {
 TEST_F(ClearingTest, UnattendedCloseAsksNothingAndKeepsTheGrabs) {
     addFiles({"grab_000.jpg", "grab_001.jpg"});
     form->CheckBox1->setChecked(true);
-    form->GrabCounter = 2;
+    form->monitor().setGrabCounter(2);
     MessageBoxAnswerer answerer(QMessageBox::Yes);
     form->FormClose(TForm1::CloseKind::Unattended);
     QTest::qWait(50);

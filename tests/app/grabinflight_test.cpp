@@ -25,10 +25,10 @@ protected:
     // when the event loop next runs, so the grab is in hand until then.
     void handOverFirstPicture() {
         emit form->Timer1->OnTimer();
-        ASSERT_TRUE(form->grabInProgress()) << "no grab was handed over";
+        ASSERT_TRUE(form->monitor().grabInFlight()) << "no grab was handed over";
     }
     void waitUntilIdle() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->grabInProgress(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->monitor().grabInFlight(); }, 30000));
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(GrabInFlightTest, ClearGrabsConfirmedMeanwhileAlsoClearsTheGrabInHand) {
     waitUntilIdle();
     EXPECT_EQ(answerer.seen().size(), 1);
     EXPECT_TRUE(folderEntries(storage.path()).isEmpty()) << "a grab appeared after the clearing";
-    EXPECT_EQ(form->GrabCounter, 0);
+    EXPECT_EQ(form->monitor().grabCounter(), 0);
     EXPECT_EQ(readSettingsFile().value("LastCount"), "0");
 
     QGuiApplication::clipboard()->setImage(patternPicture(8, 8, 3));
@@ -81,5 +81,5 @@ TEST_F(GrabInFlightTest, ACloseWaitsForTheGrabInHandAndStoresItsNumber) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }, 30000));
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
     EXPECT_EQ(readSettingsFile().value("LastCount"), "1");
-    EXPECT_FALSE(form->grabInProgress());
+    EXPECT_FALSE(form->monitor().grabInFlight());
 }

@@ -48,7 +48,7 @@ TEST_F(GrabTickTest, WritesTheExactPictureAsBmpAndEmptiesTheClipboard) {
         for (int x = 0; x < picture.width(); ++x)
             ASSERT_EQ(written.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
     EXPECT_FALSE(clipboardHasPicture());
-    EXPECT_EQ(form->GrabCounter, 1);
+    EXPECT_EQ(form->monitor().grabCounter(), 1);
     ASSERT_EQ(form->FileBox->count(), 1);
     EXPECT_EQ(form->FileBox->item(0)->text(), "grab_000.bmp");
 }
@@ -101,7 +101,7 @@ TEST_F(GrabTickTest, AFailedJpegEncodeIsReportedWithTheLibrarysReasonAndThePictu
     EXPECT_EQ(answerer.seen()[0].informativeText, "quality must be 1 to 100");
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
-    EXPECT_EQ(form->GrabCounter, 0);
+    EXPECT_EQ(form->monitor().grabCounter(), 0);
     EXPECT_TRUE(clipboardHasPicture()) << "the picture was lost";
 
     form->NumEdit3->setNumber(80);
@@ -115,12 +115,12 @@ TEST_F(GrabTickTest, TextOnTheClipboardIsLeftAlone) {
     tick();
     EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "not a picture");
-    EXPECT_EQ(form->GrabCounter, 0);
+    EXPECT_EQ(form->monitor().grabCounter(), 0);
 }
 
 TEST_F(GrabTickTest, NumberingWrapsAndFollowsThePrefix) {
     form->CheckBox3->setChecked(false);
-    form->GrabCounter = 37;
+    form->monitor().setGrabCounter(37);
     form->NumEdit2->setNumber(10); // maximum lowered below the counter
     QGuiApplication::clipboard()->setImage(patternPicture(8, 8, 1));
     tick();
@@ -128,7 +128,7 @@ TEST_F(GrabTickTest, NumberingWrapsAndFollowsThePrefix) {
     QGuiApplication::clipboard()->setImage(patternPicture(8, 8, 2));
     tick();
     EXPECT_EQ(folderEntries(storage.path()), QStringList({"grab_000.bmp", "shot001.bmp"}));
-    EXPECT_EQ(form->GrabCounter, 2);
+    EXPECT_EQ(form->monitor().grabCounter(), 2);
 }
 
 TEST_F(GrabTickTest, TransparentPixelsBecomeWhite) {
@@ -149,7 +149,7 @@ TEST_F(GrabTickTest, UnwritableFolderPausesMonitoringAndTheNextStartWritesThePic
     ASSERT_TRUE(QDir().mkdir(gone));
     form->DirBox->setDirectory(gone);
     ASSERT_TRUE(QDir(gone).removeRecursively());
-    form->GrabCounter = 4;
+    form->monitor().setGrabCounter(4);
     QGuiApplication::clipboard()->setImage(patternPicture(8, 8, 5));
     {
         MessageBoxAnswerer answerer(QMessageBox::Ok);
@@ -162,7 +162,7 @@ TEST_F(GrabTickTest, UnwritableFolderPausesMonitoringAndTheNextStartWritesThePic
     EXPECT_TRUE(form->start->isEnabled());
     EXPECT_FALSE(form->stop->isEnabled());
     EXPECT_TRUE(clipboardHasPicture());
-    EXPECT_EQ(form->GrabCounter, 4);
+    EXPECT_EQ(form->monitor().grabCounter(), 4);
     EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
 
     // The store mended, Start writes the very picture that failed.
@@ -172,7 +172,7 @@ TEST_F(GrabTickTest, UnwritableFolderPausesMonitoringAndTheNextStartWritesThePic
     EXPECT_EQ(folderEntries(gone), QStringList{"grab_004.bmp"});
     EXPECT_EQ(QImage(gone + "/grab_004.bmp").pixel(7, 7), patternColour(7, 7, 5));
     EXPECT_FALSE(clipboardHasPicture());
-    EXPECT_EQ(form->GrabCounter, 5);
+    EXPECT_EQ(form->monitor().grabCounter(), 5);
 }
 
 TEST_F(GrabTickTest, PicturesBetweenTwoTicksEachBecomeAGrabInOrder) {
@@ -185,7 +185,7 @@ TEST_F(GrabTickTest, PicturesBetweenTwoTicksEachBecomeAGrabInOrder) {
     for (int seed = 1; seed <= 3; ++seed)
         EXPECT_EQ(QImage(storagePath(QStringLiteral("grab_00%1.bmp").arg(seed - 1))).pixel(4, 3),
                   patternColour(4, 3, seed));
-    EXPECT_EQ(form->GrabCounter, 3);
+    EXPECT_EQ(form->monitor().grabCounter(), 3);
 }
 
 TEST_F(GrabTickTest, AManagersRestoreStaysOnTheClipboardAndIsNoSecondGrab) {
@@ -249,5 +249,5 @@ TEST_F(GrabTickTest, PicturePastTheCapsIsRefusedOnceWithItsSize) {
     tick(); // refused once: not again at the next Start
     EXPECT_EQ(answerer.seen().size(), 1);
     EXPECT_TRUE(folderEntries(storage.path()).isEmpty());
-    EXPECT_EQ(form->GrabCounter, 0);
+    EXPECT_EQ(form->monitor().grabCounter(), 0);
 }

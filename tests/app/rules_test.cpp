@@ -1,6 +1,6 @@
 // The pure rules behind grab names, folders and the browsing controls.
-#include "app/grabnames.h"
 #include "app/storagefolder.h"
+#include "capture/grabnames.h"
 #include "platform/classlib/dialogfilter.h"
 #include "platform/classlib/drivecombobox.h"
 #include "platform/classlib/pathparts.h"

@@ -1,5 +1,6 @@
 // Settings on the real per-user file: what the window shows after start-up, and what it saves.
 #include "app/Unit1.h"
+#include "capture/grabmonitor.h"
 #include "components/NumEdit.h"
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/directorylistbox.h"
@@ -50,7 +51,7 @@ TEST_F(SettingsTest, WindowShowsWhatIsStored) {
              EXPECT_TRUE(form.CheckBox3->isChecked());
              EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
              EXPECT_EQ(form.Label2->text(), "Select Editing Program - Currently xdg-open");
-             EXPECT_EQ(form.GrabCounter, 0);
+             EXPECT_EQ(form.monitor().grabCounter(), 0);
              EXPECT_EQ(form.DirBox->Directory(), defaultStorage());
              EXPECT_TRUE(QDir(defaultStorage()).exists());
          }},
@@ -86,10 +87,10 @@ TEST_F(SettingsTest, WindowShowsWhatIsStored) {
          [](TForm1& form) { EXPECT_EQ(form.Edit2->text(), ""); }},
         {"count continues",
          {{"Count", "1"}, {"LastCount", "17"}},
-         [](TForm1& form) { EXPECT_EQ(form.GrabCounter, 17); }},
+         [](TForm1& form) { EXPECT_EQ(form.monitor().grabCounter(), 17); }},
         {"count restarts",
          {{"Count", "0"}, {"LastCount", "17"}},
-         [](TForm1& form) { EXPECT_EQ(form.GrabCounter, 0); }},
+         [](TForm1& form) { EXPECT_EQ(form.monitor().grabCounter(), 0); }},
         {"any nonzero is on",
          {{"Clear", "0x10"}, {"Jpeg", "0"}},
          [](TForm1& form) {
@@ -144,7 +145,7 @@ TEST_F(SettingsTest, CloseSavesEveryKeyAndTheNextStartShowsThem) {
         form.CheckBox3->setChecked(false);
         form.RadioGroup1->setItemIndex(1);
         form.DirBox->setDirectory(store.path());
-        form.GrabCounter = 12;
+        form.monitor().setGrabCounter(12);
         form.FormClose(TForm1::CloseKind::ByUser);
     }
     const QMap<QString, QString> saved = readSettingsFile();
@@ -173,7 +174,7 @@ TEST_F(SettingsTest, CloseSavesEveryKeyAndTheNextStartShowsThem) {
     EXPECT_EQ(again.Edit2->text(), "shot");
     EXPECT_EQ(again.RadioGroup1->ItemIndex(), 1);
     EXPECT_EQ(again.DirBox->Directory(), store.path());
-    EXPECT_EQ(again.GrabCounter, 0); // count continuation was switched off
+    EXPECT_EQ(again.monitor().grabCounter(), 0); // count continuation was switched off
 }
 
 TEST_F(SettingsTest, TransientFieldTextIsSavedAsItReads) {

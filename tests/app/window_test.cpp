@@ -103,7 +103,7 @@ TEST_F(WindowTest, StartsWithDefaultsNotTheDesignedValues) {
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
     EXPECT_EQ(form->Label2->text(), "Select Editing Program - Currently xdg-open");
     EXPECT_EQ(form->Timer1->Interval(), 500);
-    EXPECT_EQ(form->GrabCounter, 0);
+    EXPECT_EQ(form->monitor().grabCounter(), 0);
 }
 
 TEST_F(WindowTest, HelpTextKeepsItsPoints) {

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$1"
 # Found with find, not git: the Debian 13 check runs on a copy without the repository.
-offenders=$(find about app bench components imagelib platform tests \
+offenders=$(find about app bench capture components imagelib platform tests \
     -path bench/quorpix -prune -o -path tests/quorpix -prune -o \
     \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 grep -ln '^#include "quorpix/' || true)
 if [ -n "$offenders" ]; then

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Unit1.h"
+#include "capture/grabmonitor.h"
 #include "platform/classlib/directorylistbox.h"
 #include "platform/classlib/ttimer.h"
 #include "tests/support/settingsfile.h"
@@ -25,7 +26,7 @@ protected:
     // One tick of the monitor, as its timer runs it, and every grab it starts brought to its end.
     void tick() {
         emit form->Timer1->OnTimer();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->grabInProgress(); }, 30000))
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->monitor().grabInFlight(); }, 30000))
             << "a grab never finished";
     }
 

@@ -54,7 +54,7 @@ TEST_F(CaptureTest, EightKPictureArrivesInChunksAndBecomesAGrabWhileTheWindowAns
     int answeredDuringGrab = 0;
     QTimer answering;
     QObject::connect(&answering, &QTimer::timeout, [&] {
-        if (form->grabInProgress())
+        if (form->monitor().grabInFlight())
             ++answeredDuringGrab;
     });
     answering.start(10);

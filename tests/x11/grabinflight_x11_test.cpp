@@ -27,12 +27,12 @@ TEST_F(GrabInFlightX11Test, StopFinishesTheGrabInHandAndLeavesTheNextPictureOnTh
     XclipOwner large(savedLargePicture(QDir(pictures.path())), "image/png");
     ASSERT_TRUE(large.waitUntilOwner());
     form->startClick();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->grabInProgress(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->monitor().grabInFlight(); }, 30000));
     XclipOwner next(pictureFile(2), "image/png");
     ASSERT_TRUE(next.waitUntilOwner());
     QTest::qWait(50); // the window may fetch it meanwhile: it must still not be grabbed
     form->stopClick();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->grabInProgress(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->monitor().grabInFlight(); }, 30000));
     QTest::qWait(300);
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
     EXPECT_EQ(QImageReader(storagePath("grab_000.bmp")).size(), QSize(7680, 4320));

@@ -1,4 +1,4 @@
-#include "app/grabsound.h"
+#include "capture/grabsound.h"
 
 #include <QApplication>
 #include <canberra.h>

@@ -1,4 +1,4 @@
-#include "app/grabjob.h"
+#include "capture/grabjob.h"
 
 GrabResult runGrabJob(const GrabJob& job) {
     GrabResult result{examinePicture(job.picture), {}};

@@ -2,7 +2,7 @@
 // handed the job over, so grabs finish in the order they were fetched.
 #pragma once
 
-#include "app/grabjob.h"
+#include "capture/grabjob.h"
 
 #include <QObject>
 #include <QThreadPool>

@@ -1,4 +1,4 @@
-#include "app/grabnames.h"
+#include "capture/grabnames.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/grabworker.h"
+#include "capture/grabworker.h"
 
 GrabWorker::GrabWorker(QObject* parent) : QObject(parent) {
     m_thread.setMaxThreadCount(1);

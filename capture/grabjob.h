@@ -2,7 +2,7 @@
 // picture, writing its grab file.
 #pragma once
 
-#include "app/grabfile.h"
+#include "capture/grabwriter.h"
 #include "platform/clipboard/pictureexamination.h"
 
 struct GrabJob {

@@ -7,12 +7,17 @@
 // The folder text grab names start from: the root folder contributes no separator of its own.
 QString grabFolderText(const QString& storageFolder);
 
+// Where grabs go and what a clearing deletes: the folder text and the file-name prefix.
+struct GrabStore {
+    QString folderText; // the storage folder as grabFolderText gives it
+    QString prefix;
+};
+
 // "<folder>/<prefix><nnn><extension>", the number zero-padded to at least three digits.
 QString composeGrabName(const QString& folderText, const QString& prefix, int number,
                         const QString& extension);
 
-// What a grab is kept as. Every grab is first written as a BMP; a JPEG or PNG grab is then
-// converted from it by quorpix and the BMP removed.
+// What a grab is kept as.
 enum class GrabFormat { Bmp, Jpeg, Png };
 
 // JPEG wins when both options are on; neither keeps the BMP.

@@ -1,4 +1,4 @@
-#include "app/grabfile.h"
+#include "capture/grabwriter.h"
 #include "imagelib/quorpix.h"
 #include "imagelib/quorpixlibrary.h"
 #include "imagelib/quorpixpath.h"
@@ -79,10 +79,14 @@ bool encodeFromMemory(const QImage& picture, const GrabRequest& request, const Q
 }
 } // namespace
 
+QString grabFileName(const GrabRequest& request) {
+    return composeGrabName(request.store.folderText, request.store.prefix, request.number,
+                           grabExtension(request.format));
+}
+
 GrabOutcome writeGrabFile(const QImage& picture, const GrabRequest& request) {
     GrabOutcome outcome;
-    outcome.fileName = composeGrabName(request.folderText, request.prefix, request.number,
-                                       grabExtension(request.format));
+    outcome.fileName = grabFileName(request);
     if (!encodeFromMemory(picture, request, outcome.fileName, &outcome.reason))
         outcome.error = QStringLiteral("Cannot create file %1").arg(outcome.fileName);
     return outcome;

@@ -2,15 +2,14 @@
 // from the pixels in memory: the one grab writer the tick, the tests and the benchmarks call.
 #pragma once
 
-#include "app/grabnames.h"
+#include "capture/grabnames.h"
 
 #include <QImage>
 #include <QString>
 
 // Where and how a grab is written: a plain value, free of the window.
 struct GrabRequest {
-    QString folderText; // the storage folder as grabFolderText gives it
-    QString prefix;
+    GrabStore store;
     int number = 0;
     GrabFormat format = GrabFormat::Bmp;
     int jpegQuality = 90;
@@ -23,6 +22,9 @@ struct GrabOutcome {
     QString reason; // what the system or the image library said
     bool written() const { return error.isEmpty(); }
 };
+
+// The file a request names.
+QString grabFileName(const GrabRequest& request);
 
 // Transparent parts are laid onto white. Nothing is left behind when the write fails.
 GrabOutcome writeGrabFile(const QImage& picture, const GrabRequest& request);
