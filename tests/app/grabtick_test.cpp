@@ -1,6 +1,7 @@
 // Ticks of the grab writer against the in-process clipboard and a real folder, each grab
 // carried to its end by the grab worker.
 #include "components/NumEdit.h"
+#include "components/thumb.h"
 #include "platform/classlib/filelistbox.h"
 #include "platform/classlib/ttimer.h"
 #include "tests/support/folderentries.h"
@@ -129,6 +130,29 @@ TEST_F(GrabTickTest, NumberingWrapsAndFollowsThePrefix) {
     tick();
     EXPECT_EQ(folderEntries(storage.path()), QStringList({"grab_000.bmp", "shot001.bmp"}));
     EXPECT_EQ(form->monitor().grabCounter(), 2);
+}
+
+// The user's selection survives every grab; a grab written over the selected one, once the
+// numbering has started again, shows its new picture.
+TEST_F(GrabTickTest, AGrabKeepsTheSelectionAndAGrabOverTheShownOneShowsAnew) {
+    form->CheckBox3->setChecked(false);
+    QGuiApplication::clipboard()->setImage(patternPicture(40, 30, 1));
+    tick();
+    form->FileBox->setCurrentRow(0);
+    const QImage shownBefore = form->Thumbnail1->displayBitmap();
+    QGuiApplication::clipboard()->setImage(patternPicture(40, 30, 2));
+    tick();
+    EXPECT_EQ(form->FileBox->count(), 2);
+    EXPECT_EQ(form->FileBox->FileName(), storagePath("grab_000.bmp"));
+    EXPECT_EQ(form->Thumbnail1->displayBitmap(), shownBefore);
+
+    form->NumEdit2->setNumber(10);
+    form->monitor().setGrabCounter(10); // the next grab is 000 again
+    QGuiApplication::clipboard()->setImage(patternPicture(40, 30, 3));
+    tick();
+    EXPECT_EQ(form->FileBox->FileName(), storagePath("grab_000.bmp"));
+    EXPECT_EQ(form->Thumbnail1->FileName(), storagePath("grab_000.bmp"));
+    EXPECT_NE(form->Thumbnail1->displayBitmap(), shownBefore) << "the old picture is still shown";
 }
 
 TEST_F(GrabTickTest, TransparentPixelsBecomeWhite) {

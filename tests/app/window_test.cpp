@@ -1,4 +1,6 @@
 // The main window as the user first sees it: pages, controls, menu and monitoring states.
+#include "app/commandline.h"
+#include "app/startup.h"
 #include "components/NumEdit.h"
 #include "components/thumb.h"
 #include "platform/classlib/apperror.h"
@@ -6,7 +8,10 @@
 #include "platform/classlib/timage.h"
 #include "platform/classlib/tradiogroup.h"
 #include "platform/classlib/ttimer.h"
+#include "platform/clipboard/pictureclipboard.h"
+#include "platform/clipboard/qtclipboardbackend.h"
 #include "tests/support/formfixture.h"
+#include "tests/support/messageboxanswerer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -235,4 +240,23 @@ TEST_F(WindowTest, SelectingAGrabShowsItInTheThumbnail) {
     form->FileBox->clearSelection(); // nothing selected: the thumbnail empties
     EXPECT_EQ(form->Thumbnail1->FileName(), "");
     EXPECT_FALSE(form->Thumbnail1->hasPicture());
+}
+
+// --start where this desktop lets nothing watch the clipboard: the window opens and says why,
+// as a click on Start does, instead of the program ending.
+TEST(StartUpWhereNothingCanWatch, StartOpensTheWindowWithTheRefusal) {
+    removeSettingsFile();
+    TForm1 form(std::make_unique<PictureClipboard>(std::make_unique<QtClipboardBackend>(
+        "This desktop lets no program watch the clipboard in the background", "no data-control")));
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    StartOptions options;
+    options.startMonitoring = true;
+    startMainWindow(form, options);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.seen().isEmpty(); }, 5000));
+    EXPECT_EQ(answerer.seen()[0].text,
+              "This desktop lets no program watch the clipboard in the background");
+    EXPECT_EQ(answerer.seen()[0].informativeText, "no data-control");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.monitor().isMonitoring());
+    EXPECT_TRUE(form.start->isEnabled());
 }

@@ -56,11 +56,10 @@ protected:
         for (const char* name : {"keep_me.jpg", "grab_003.bmp"})
             patternPicture(4, 4).save(storeB.filePath(name));
         shown = {storeA.path(), "grab_"};
+        const auto settings = [this] { return GrabSettings{shown, 50, GrabFormat::Bmp, 90}; };
         monitor = std::make_unique<GrabMonitor>(
             std::make_unique<PictureClipboard>(std::make_unique<QtClipboardBackend>()), &timer,
-            [this] {
-                return GrabSettings{shown, 50, GrabFormat::Bmp, 90};
-            });
+            settings);
         QObject::connect(monitor.get(), &GrabMonitor::grabWritten,
                          [this] { announced << "grabWritten"; });
         QObject::connect(monitor.get(), &GrabMonitor::storeCleared,

@@ -26,3 +26,9 @@ QImage grainyPicture(int width, int height) {
     }
     return picture;
 }
+
+QString savedLargePicture(const QString& folder) {
+    const QString file = folder + "/8k.png";
+    grainyPicture(7680, 4320).save(file, "PNG", 80);
+    return file;
+}

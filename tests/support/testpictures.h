@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 // An opaque picture whose every pixel depends on its position and `seed`.
 QImage patternPicture(int width, int height, int seed = 0);
@@ -12,3 +13,7 @@ QRgb patternColour(int x, int y, int seed);
 // The pattern (seed 9) with grain in its low bits, which no compressor removes, so the PNG of
 // a large picture is large too.
 QImage grainyPicture(int width, int height);
+
+// An 8K grainy picture saved as PNG (about 24 MB) in `folder`: its grab keeps the grab worker
+// busy for a while. Returns the file's path.
+QString savedLargePicture(const QString& folder);

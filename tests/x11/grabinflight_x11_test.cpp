@@ -11,20 +11,11 @@
 #include <QImageReader>
 #include <QTest>
 
-namespace {
-// A picture whose grab keeps the worker busy for a while.
-QString savedLargePicture(const QDir& folder) {
-    const QString file = folder.filePath("8k.png");
-    grainyPicture(7680, 4320).save(file, "PNG", 80);
-    return file;
-}
-} // namespace
-
 class GrabInFlightX11Test : public X11ClipboardTest {};
 
 TEST_F(GrabInFlightX11Test, StopFinishesTheGrabInHandAndLeavesTheNextPictureOnTheClipboard) {
     form->CheckBox3->setChecked(false);
-    XclipOwner large(savedLargePicture(QDir(pictures.path())), "image/png");
+    XclipOwner large(savedLargePicture(pictures.path()), "image/png");
     ASSERT_TRUE(large.waitUntilOwner());
     form->startClick();
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->monitor().grabInFlight(); }, 30000));
@@ -70,7 +61,7 @@ TEST(GrabInFlightProgram, ClosedWhileTheGrabIsEncodedEndsWithTheGrabCompleteAndI
         writeProgramSettings(config.path(), {"Delay=100", "Jpeg=1", "Store=" + store.path()});
     RunningProgram program(builtProgram(), config.path());
     ASSERT_TRUE(program.startMonitoringFromMenu());
-    XclipOwner owner(savedLargePicture(QDir(pictures.path())), "image/png");
+    XclipOwner owner(savedLargePicture(pictures.path()), "image/png");
     ASSERT_TRUE(owner.waitUntilOwner());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !QDir(store.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(); }, 30000))

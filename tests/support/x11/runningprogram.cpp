@@ -77,7 +77,7 @@ RunningProgram::RunningProgram(const QString& program, const QString& configFold
     for (const QString& name : extraEnvironment.keys())
         environment.insert(name, extraEnvironment.value(name));
     m_process.setProcessEnvironment(environment);
-    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     m_process.start(program, arguments);
     m_process.waitForStarted();
 }
@@ -118,6 +118,50 @@ bool RunningProgram::clickInWindow(int x, int y) {
 bool RunningProgram::askToClose() {
     const QString window = mainWindow();
     return !window.isEmpty() && sendDeleteWindow(window.toUInt());
+}
+
+void RunningProgram::terminate() {
+    if (m_process.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+}
+
+QString RunningProgram::waitForWindow(const QString& name, int timeoutMs) {
+    const QString main = mainWindow();
+    QString found;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            QProcess search;
+            search.start("xdotool", {"search", "--onlyvisible", "--pid",
+                                     QString::number(m_process.processId()), "--name", name});
+            search.waitForFinished(5000);
+            for (const QString& window : QString::fromLatin1(search.readAllStandardOutput())
+                                             .split('\n', Qt::SkipEmptyParts))
+                if (window != main)
+                    found = window;
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    if (shown)
+        QTest::qWait(300); // mapped is not yet painted and ready for input
+    return found;
+}
+
+bool RunningProgram::typeInto(const QString& window, const QString& text, const QStringList& keys) {
+    const QStringList focus{"windowfocus", "--sync", window};
+    // Separate runs: xdotool's type takes every argument after it as text.
+    if (!text.isEmpty() &&
+        QProcess::execute("xdotool", focus + QStringList{"type", "--delay", "20", text}) != 0)
+        return false;
+    return keys.isEmpty() || QProcess::execute("xdotool", focus + QStringList{"key"} + keys) == 0;
+}
+
+QString RunningProgram::errorOutput() {
+    m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
+    return m_errors;
+}
+
+bool RunningProgram::waitForErrorOutput(const QString& text, int timeoutMs) {
+    return QTest::qWaitFor([&] { return errorOutput().contains(text); }, timeoutMs);
 }
 
 bool RunningProgram::waitForCleanExit(int timeoutMs) {

@@ -44,6 +44,19 @@ public:
     bool clickInWindow(int x, int y);
     // Asks the window to close the way a window manager does (WM_DELETE_WINDOW).
     bool askToClose();
+    // SIGTERM, as the session ending or `kill` sends it.
+    void terminate();
+
+    // A window of this program besides its main window (a box, a dialog) whose name matches
+    // the regular expression `name`, once it is shown; empty if none shows within the time.
+    QString waitForWindow(const QString& name, int timeoutMs = 10000);
+    // Gives `window` the keyboard focus and types `text`, then presses `keys` (xdotool's names).
+    bool typeInto(const QString& window, const QString& text, const QStringList& keys = {});
+
+    // What the program has written to standard error so far (standard output is forwarded).
+    QString errorOutput();
+    // Runs the event loop until the program's standard error holds `text`.
+    bool waitForErrorOutput(const QString& text, int timeoutMs);
     // True once the program has ended by itself with exit status 0.
     bool waitForCleanExit(int timeoutMs);
     void kill();
@@ -54,4 +67,5 @@ private:
 
     QProcess m_process;
     QString m_window;
+    QString m_errors;
 };
