@@ -1,37 +1,24 @@
 // One Clipstash per session, real processes on the test's display: a later start hands its
 // command line to the running one, and --stop, --toggle and --quit steer it.
-#include "tests/support/testpictures.h"
-#include "tests/support/x11/runningprogram.h"
 #include "tests/support/x11/xclipowner.h"
+#include "tests/x11/programsession.h"
 
 #include <QDir>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-class LaterStartTest : public testing::Test {
+class LaterStartTest : public ProgramSessionTest {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"));
+        ProgramSessionTest::SetUp();
         writeProgramSettings(config.path(), {"Delay=100", "Jpeg=0", "Store=" + store.path()});
     }
 
-    QString picture(int seed) {
-        const QString file = pictures.filePath(QStringLiteral("p%1.png").arg(seed));
-        patternPicture(16, 12, seed).save(file);
-        return file;
-    }
     // Whether a copied picture stays on the clipboard: nothing monitors it.
     bool pictureStays(int seed) {
         XclipOwner owner(picture(seed), "image/png");
         return owner.waitUntilOwner() && !owner.waitUntilGone(1500);
     }
-    FinishedRun later(const QStringList& arguments) {
-        return runProgramToItsEnd(config.path(), arguments);
-    }
 
-    QTemporaryDir config;
     QTemporaryDir store;
-    QTemporaryDir pictures;
 };
 
 TEST_F(LaterStartTest, ASecondStartHandsOverItsOptionsAndEveryPictureIsGrabbedOnce) {

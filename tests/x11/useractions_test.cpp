@@ -5,17 +5,14 @@
 #include "platform/classlib/filelistbox.h"
 #include "tests/support/folderentries.h"
 #include "tests/support/settingsfile.h"
-#include "tests/support/testpictures.h"
-#include "tests/support/x11/runningprogram.h"
 #include "tests/support/x11/xclipowner.h"
+#include "tests/x11/programsession.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -62,27 +59,15 @@ QString handedOver(const QString& grabFile) {
 
 } // namespace
 
-class UserActionsTest : public testing::Test {
+class UserActionsTest : public ProgramSessionTest {
 protected:
-    void SetUp() override { ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")); }
-
     // Small grabs `grab_000` up to `count` - 1 in `folder`, each with its own pixels.
     static void fillWithGrabs(const QString& folder, int count) {
         for (int number = 0; number < count; ++number)
             patternPicture(16, 12, number)
                 .save(QStringLiteral("%1/grab_%2.bmp").arg(folder).arg(number, 3, 10, QChar('0')));
     }
-    QString picture(int seed) {
-        const QString file = pictures.filePath(QStringLiteral("p%1.png").arg(seed));
-        patternPicture(16, 12, seed).save(file);
-        return file;
-    }
-    FinishedRun later(const QStringList& arguments) {
-        return runProgramToItsEnd(config.path(), arguments);
-    }
 
-    QTemporaryDir config;
-    QTemporaryDir pictures;
     WindowLayout layout;
 };
 
