@@ -63,15 +63,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // written after them; the monitor calls again once it is finished.
     if (!m_monitor->beginClosing())
         return;
-    bool handled = false;
+    bool closes = true;
     try {
         FormClose(m_closeKind);
-        handled = true;
     } catch (const AppError& error) {
         report(error);
+        // A person can mend it and close again; a signal or the session ending closes anyway.
+        closes = m_closeKind == CloseKind::Unattended;
     }
-    m_monitor->endClosing(handled);
-    if (!handled)
+    m_monitor->endClosing(closes);
+    if (!closes)
         return;
     event->accept();
     emit closed();

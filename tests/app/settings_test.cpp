@@ -6,6 +6,7 @@
 #include "platform/classlib/directorylistbox.h"
 #include "platform/classlib/tradiogroup.h"
 #include "platform/classlib/ttimer.h"
+#include "tests/support/messageboxanswerer.h"
 #include "tests/support/settingsfile.h"
 
 #include <QCheckBox>
@@ -204,4 +205,26 @@ TEST_F(SettingsTest, UnwritableSettingsStopTheCloseAtTheFailingKey) {
     // The settings object survives, so closing again writes everything.
     form->FormClose(TForm1::CloseKind::ByUser);
     EXPECT_EQ(readSettingsFile().value("Name"), "grab_");
+}
+
+// A person sees why the window stays open and can close it again; a signal or the session
+// ending has nobody to tell, so the program ends regardless.
+TEST_F(SettingsTest, UnwritableSettingsKeepOnlyAPersonsWindowOpen) {
+    for (const bool unattended : {false, true}) {
+        SCOPED_TRACE(unattended ? "unattended" : "by a person");
+        TForm1 form;
+        form.show();
+        removeSettingsFile();
+        ASSERT_TRUE(QDir().mkdir(settingsFilePath()));
+        bool closed = false;
+        QObject::connect(&form, &TForm1::closed, [&closed] { closed = true; });
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        if (unattended)
+            form.closeUnattended();
+        else
+            form.close();
+        EXPECT_EQ(closed, unattended);
+        EXPECT_EQ(answerer.seen().size(), unattended ? 0 : 1);
+        ASSERT_TRUE(QDir().rmdir(settingsFilePath()));
+    }
 }
