@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
+#include <vector>
 #include <xcb/xcb.h>
 
 // What a transfer asked for.
@@ -28,3 +30,11 @@ quint64 incrLowerBound(const QByteArray& value);
 // Whether the server handled the request numbered `requestSequence` after it made the event
 // numbered `eventSequence`. Events carry only the low 16 bits, which wrap.
 bool requestHandledAfter(unsigned int requestSequence, uint16_t eventSequence);
+
+// A MULTIPLE request's (target, property) pairs as the owner answers them: each pair that
+// `convert` refuses gets XCB_NONE as its property. An odd atom at the end belongs to no pair and
+// is dropped; so is every pair past the first `maximumPairs`, since a requestor names its own
+// list's length.
+std::vector<xcb_atom_t>
+answeredPairs(const std::vector<xcb_atom_t>& pairs, size_t maximumPairs,
+              const std::function<bool(xcb_atom_t target, xcb_atom_t property)>& convert);

@@ -77,6 +77,10 @@ void X11ClipboardBackend::setUp() {
     m_link.incr = intern("INCR");
     m_targets = intern("TARGETS");
     m_managersCopyMarker = intern(kManagersCopyMarker.constData());
+    m_serverTime = intern("CLIPSTASH_SERVER_TIME");
+    m_emptyOwner.emplace(m_connection,
+                         EmptyOwner::Atoms{m_link.selection, m_targets, intern("TIMESTAMP"),
+                                           intern("MULTIPLE"), intern("ATOM_PAIR")});
     for (int i = 0; i < kPropertyCount; ++i)
         m_properties.push_back(intern(qPrintable(QStringLiteral("CLIPSTASH_TRANSFER_%1").arg(i))));
     for (const QByteArray& type : readablePictureTypes())
@@ -96,8 +100,21 @@ void X11ClipboardBackend::setUp() {
 
     auto owner = own(xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, m_link.selection), nullptr));
+    // No event tells when the content found now was put there; the server's time after we
+    // found it is no earlier, and earlier than any content that replaces it.
     ownerChanged(owner ? owner->owner : XCB_NONE, XCB_CURRENT_TIME, 0);
+    askServerTime();
     poll();
+}
+
+void X11ClipboardBackend::askServerTime() {
+    xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, m_link.requestor, m_serverTime,
+                        XCB_ATOM_INTEGER, 32, 0, nullptr);
+}
+
+void X11ClipboardBackend::serverTimeArrived(xcb_timestamp_t time) {
+    if (m_owner.window != XCB_NONE && m_owner.since == XCB_CURRENT_TIME)
+        m_owner.since = time;
 }
 
 void X11ClipboardBackend::catchUp() {
@@ -144,9 +161,13 @@ void X11ClipboardBackend::handleEvent(const xcb_generic_event_t* event) {
             if (transfer.selection.takeSelectionNotify(*answer))
                 break;
     } else if (type == XCB_SELECTION_REQUEST) {
-        answerAsEmptyOwner(*reinterpret_cast<const xcb_selection_request_event_t*>(event));
+        m_emptyOwner->answer(*reinterpret_cast<const xcb_selection_request_event_t*>(event));
     } else if (type == XCB_PROPERTY_NOTIFY) {
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->atom == m_serverTime) {
+            serverTimeArrived(change->time);
+            return;
+        }
         for (Transfer& transfer : m_transfers)
             if (transfer.selection.takePropertyNotify(*change))
                 break;
@@ -290,23 +311,13 @@ void X11ClipboardBackend::checkProgress() {
 void X11ClipboardBackend::empty(quint64 content) {
     if (content != currentContent() || m_owner.window == XCB_NONE)
         return;
-    // Taking the selection at the owner's own acquisition time removes exactly that content:
-    // one put there meanwhile has a later time, and the server keeps it. Owning it with nothing
+    // Taking the selection at the owner's own acquisition time (for the content found at
+    // start-up, the server's time just after we found it) removes exactly that content: one
+    // put there meanwhile has a later time, and the server keeps it. Owning it with nothing
     // on offer, rather than giving it up, is what every desktop reads as empty: GNOME's
     // compositor ignores an X11 program giving up the clipboard it shares with Wayland
     // programs, and its clipboard manager puts back only what an owner gave up.
     xcb_set_selection_owner(m_connection, m_link.requestor, m_link.selection, m_owner.since);
+    m_emptyOwner->tookOwnership(m_owner.since);
     xcb_flush(m_connection);
-}
-
-void X11ClipboardBackend::answerAsEmptyOwner(const xcb_selection_request_event_t& request) {
-    // TARGETS lists no type; every other type is refused.
-    xcb_atom_t property = XCB_NONE;
-    if (request.selection == m_link.selection && request.target == m_targets) {
-        // Programs from before ICCCM 2 name no property: the target is its name then.
-        property = request.property == XCB_NONE ? request.target : request.property;
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
-                            XCB_ATOM_ATOM, 32, 0, nullptr);
-    }
-    sendSelectionNotify(m_connection, request, property);
 }

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "platform/clipboard/clipboardbackend.h"
+#include "platform/clipboard/emptyowner.h"
 #include "platform/clipboard/selectiontransfer.h"
 
 #include <QHash>
 #include <QObject>
 #include <QTimer>
 #include <list>
+#include <optional>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -55,7 +57,9 @@ private:
     void logUnfinished(const Transfer& transfer) const;
     void targetsArrived(const Transfer& transfer);
     void checkProgress();
-    void answerAsEmptyOwner(const xcb_selection_request_event_t& request);
+    // The server's time now, sent back as a property change on our window.
+    void askServerTime();
+    void serverTimeArrived(xcb_timestamp_t time);
 
     xcb_connection_t* m_connection;
     uint8_t m_xfixesFirstEvent;
@@ -63,6 +67,8 @@ private:
     SelectionLink m_link;
     xcb_atom_t m_targets = XCB_NONE;
     xcb_atom_t m_managersCopyMarker = XCB_NONE;
+    xcb_atom_t m_serverTime = XCB_NONE; // the property our window asks the server's time with
+    std::optional<EmptyOwner> m_emptyOwner;
     std::vector<xcb_atom_t> m_properties; // rotated, so a late answer meets no new request
     size_t m_nextProperty = 0;
     QHash<xcb_atom_t, QByteArray> m_readableTypes;

@@ -69,3 +69,23 @@ TEST(SelectionRules, RequestNumbersAcrossTheWrap) {
         EXPECT_EQ(requestHandledAfter(c.request, c.event), c.after)
             << "request " << c.request << ", event " << c.event;
 }
+
+TEST(SelectionRules, MultipleAnswersEachPairItCanAndNoMore) {
+    // Target 1 converts, 2 is refused; properties are the tens.
+    const auto convert = [](xcb_atom_t target, xcb_atom_t) { return target == 1; };
+    struct Case {
+        const char* what;
+        std::vector<xcb_atom_t> pairs;
+        size_t maximumPairs;
+        std::vector<xcb_atom_t> answered;
+    };
+    const Case cases[] = {
+        {"each pair on its own", {1, 10, 2, 20, 1, 30}, 8, {1, 10, 2, XCB_NONE, 1, 30}},
+        {"a pair naming no property", {1, XCB_NONE}, 8, {1, XCB_NONE}},
+        {"an odd atom at the end", {1, 10, 2}, 8, {1, 10}},
+        {"more pairs than answered at once", {1, 10, 1, 20, 1, 30}, 2, {1, 10, 1, 20}},
+        {"no pair", {}, 8, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(answeredPairs(c.pairs, c.maximumPairs, convert), c.answered) << c.what;
+}

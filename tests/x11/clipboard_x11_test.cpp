@@ -3,6 +3,7 @@
 #include "platform/classlib/ttimer.h"
 #include "tests/support/folderentries.h"
 #include "tests/support/testpictures.h"
+#include "tests/support/x11/selectionrequestor.h"
 #include "tests/support/x11/xclipowner.h"
 #include "tests/x11/x11formfixture.h"
 
@@ -86,4 +87,51 @@ TEST_F(X11ClipboardTest, StoppedOwnerDoesNotFreezeTheWindow) {
     owner.resume();
     ASSERT_TRUE(owner.waitUntilGone(5000)) << "the picture was not taken after the owner resumed";
     EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+}
+
+// Once emptied, the clipboard answers as the X11 selection rules ask of every owner: TARGETS
+// lists nothing, TIMESTAMP gives the time it was taken, MULTIPLE answers each of its pairs, and
+// a picture is refused. The picture found when Clipstash started is emptied at a real time too.
+TEST_F(X11ClipboardTest, TheEmptiedClipboardAnswersAsEveryOwnerMust) {
+    for (const bool foundAtStart : {true, false}) {
+        SCOPED_TRACE(foundAtStart ? "found at start-up" : "copied while monitoring");
+        if (!foundAtStart)
+            form->startClick();
+        // Another picture each time: the same one again would be taken as a manager's copy.
+        XclipOwner owner(pictureFile(foundAtStart ? 1 : 2), "image/png");
+        ASSERT_TRUE(owner.waitUntilOwner());
+        if (foundAtStart) {
+            form = std::make_unique<TForm1>();
+            form->DirBox->setDirectory(storage.path());
+            form->startClick();
+        }
+        ASSERT_TRUE(owner.waitUntilGone(5000)) << "the clipboard was not emptied";
+
+        SelectionRequestor requestor;
+        const xcb_atom_t targets = requestor.atom("TARGETS");
+        const xcb_atom_t timestamp = requestor.atom("TIMESTAMP");
+        const xcb_atom_t png = requestor.atom("image/png");
+        const xcb_atom_t first = requestor.atom("CLIPSTASH_TEST_1");
+        const xcb_atom_t second = requestor.atom("CLIPSTASH_TEST_2");
+        const xcb_atom_t third = requestor.atom("CLIPSTASH_TEST_3");
+        const auto listed = requestor.ask(targets, first);
+        ASSERT_TRUE(listed.has_value()) << "TARGETS refused";
+        EXPECT_EQ(listed->type, XCB_ATOM_ATOM);
+        EXPECT_TRUE(listed->value.isEmpty());
+        const auto taken = requestor.ask(timestamp, first);
+        ASSERT_TRUE(taken.has_value()) << "TIMESTAMP refused";
+        EXPECT_EQ(taken->type, XCB_ATOM_INTEGER);
+        ASSERT_EQ(taken->value.size(), 4);
+        EXPECT_NE(*reinterpret_cast<const quint32*>(taken->value.constData()), 0u)
+            << "taken at CurrentTime, from whoever owned the clipboard by then";
+        EXPECT_FALSE(requestor.ask(png, first).has_value()) << "a picture was offered";
+
+        const auto multiple = requestor.ask(requestor.atom("MULTIPLE"), first,
+                                            {targets, second, timestamp, third, png, second});
+        ASSERT_TRUE(multiple.has_value()) << "MULTIPLE refused";
+        const std::vector<xcb_atom_t> expected{targets, second, timestamp, third, png, XCB_NONE};
+        EXPECT_EQ(multiple->value, QByteArray(reinterpret_cast<const char*>(expected.data()),
+                                              expected.size() * sizeof(xcb_atom_t)));
+        EXPECT_EQ(requestor.read(third).value, taken->value);
+    }
 }
