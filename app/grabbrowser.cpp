@@ -51,16 +51,13 @@ void TForm1::doeditClick() {
 }
 
 void TForm1::cropClick() {
-    QuorpixLibrary* library = residentQuorpix();
-    const auto show =
-        library != nullptr ? library->entry<WinImageShowFn>("_WinImageShow") : nullptr;
-    if (show == nullptr) {
-        report(AppError(QStringLiteral("Cannot show %1").arg(Thumbnail1->FileName()),
-                        QStringLiteral("The image library quorpix, which shows pictures, could "
-                                       "not be loaded or has no viewer.")));
+    QString whyNot;
+    const ResidentQuorpix* quorpix = residentQuorpix(&whyNot);
+    if (quorpix == nullptr) {
+        report(AppError(QStringLiteral("Cannot show %1").arg(Thumbnail1->FileName()), whyNot));
         return;
     }
-    show(QuorpixPath(Thumbnail1->FileName()), 0);
+    quorpix->show(QuorpixPath(Thumbnail1->FileName()), 0);
 }
 
 void TForm1::delClick() {

@@ -9,32 +9,6 @@ namespace {
 // PNG is lossless and BMP has no quality: quorpix ignores it then, but still wants a valid one.
 constexpr int kUnusedQuality = 100;
 
-// The module's writing entry points, looked up once.
-struct QuorpixWriter {
-    PixelsToAnyFn pixelsToAny = nullptr;
-    PicLastErrorFn lastError = nullptr;
-    QString unusable; // why nothing can be written, when nothing can
-};
-
-const QuorpixWriter& quorpixWriter() {
-    static const QuorpixWriter writer = [] {
-        QuorpixWriter found;
-        QuorpixLibrary* library = residentQuorpix();
-        if (library == nullptr) {
-            found.unusable = QStringLiteral("The image library quorpix could not be loaded.");
-            return found;
-        }
-        found.pixelsToAny = library->entry<PixelsToAnyFn>("_pixelstoanys");
-        found.lastError = library->entry<PicLastErrorFn>("_Pic_LastError");
-        if (found.pixelsToAny == nullptr || found.lastError == nullptr)
-            found.unusable = QStringLiteral("The image library %1 lacks an entry point the grab "
-                                            "writer needs.")
-                                 .arg(library->fileName());
-        return found;
-    }();
-    return writer;
-}
-
 int formatCode(GrabFormat format) {
     switch (format) {
     case GrabFormat::Jpeg:
@@ -62,19 +36,17 @@ QImage opaqueOnWhite(const QImage& picture) {
 
 bool encodeFromMemory(const QImage& picture, const GrabRequest& request, const QString& fileName,
                       QString* reason) {
-    const QuorpixWriter& writer = quorpixWriter();
-    if (!writer.unusable.isEmpty()) {
-        *reason = writer.unusable;
+    const ResidentQuorpix* quorpix = residentQuorpix(reason);
+    if (quorpix == nullptr)
         return false;
-    }
     QImage pixels = opaqueOnWhite(picture);
     const bool jpeg = request.format == GrabFormat::Jpeg;
-    if (quorpixLowByteSucceeded(writer.pixelsToAny(
+    if (quorpixLowByteSucceeded(quorpix->pixelsToAny(
             pixels.bits(), pixels.width(), pixels.height(), static_cast<int>(pixels.bytesPerLine()),
             QUORPIX_PIXELS_BGRX, QuorpixPath(fileName), formatCode(request.format),
             jpeg ? request.jpegQuality : kUnusedQuality)))
         return true;
-    *reason = QString::fromUtf8(writer.lastError());
+    *reason = QString::fromUtf8(quorpix->lastError());
     return false;
 }
 } // namespace

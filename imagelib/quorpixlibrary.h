@@ -3,6 +3,8 @@
 // keeping the program from starting.
 #pragma once
 
+#include "imagelib/quorpix.h"
+
 #include <QLibrary>
 #include <QStringList>
 
@@ -31,7 +33,17 @@ private:
     QLibrary m_library;
 };
 
+// The entry points the program calls on the module it keeps loaded: the grab writer's and the
+// viewer's.
+struct ResidentQuorpix {
+    PixelsToAnyFn pixelsToAny = nullptr;
+    PicLastErrorFn lastError = nullptr;
+    WinImageShowFn show = nullptr;
+};
+
 // The module as the program keeps it from its first use to its end, never unloaded: its viewer
 // windows live on after the call that opens them, and grabs are written to the last moment.
-// Null where it cannot be loaded. Safe from any thread.
-QuorpixLibrary* residentQuorpix();
+// Null, with the reason in `whyNot`, where it cannot be loaded or lacks one of the entry points;
+// it is looked for again at the next call, so a module put back works without a restart. Safe
+// from any thread.
+const ResidentQuorpix* residentQuorpix(QString* whyNot = nullptr);

@@ -124,20 +124,28 @@ TEST_F(BrowserTest, DoubleClickFollowsTheChosenAction) {
     }
 }
 
+// Each grab in turn: the thumbnail loads and lets go of the image module between the two, and
+// the viewer must still be there.
 TEST_F(BrowserTest, DoubleClickViewShowsTheGrabFullScreen) {
     grab("grab_000.bmp");
-    select("grab_000.bmp");
+    grab("grab_001.bmp");
     form->RadioGroup1->setItemIndex(0);
-    bool shown = false;
-    whenOpen<QWidget>([&shown](QWidget* window) {
-        if (window->objectName() != "quorpixViewer")
-            return;
-        shown = window->isFullScreen();
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(window, &escape);
-    });
-    form->FileBoxDblClick();
-    EXPECT_TRUE(shown);
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    for (const char* name : {"grab_000.bmp", "grab_001.bmp"}) {
+        SCOPED_TRACE(name);
+        select(name);
+        bool shown = false;
+        whenOpen<QWidget>([&shown](QWidget* window) {
+            if (window->objectName() != "quorpixViewer")
+                return;
+            shown = window->isFullScreen();
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(window, &escape);
+        });
+        form->FileBoxDblClick();
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_TRUE(answerer.seen().isEmpty()) << qPrintable(answerer.seen()[0].informativeText);
 }
 
 TEST_F(BrowserTest, SaveConvertsTheSelectedGrabIntoTheChosenFormat) {
