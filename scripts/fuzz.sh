@@ -13,9 +13,7 @@ seconds=${FUZZ_SECONDS:-30}
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j2 --target quorpix quorpix-convert quorpix_tests \
     quorpix_viewer_tests quorpix_fuzzers
-# A test is run up to three times: LeakSanitizer's tracer now and then crashes on its own while
-# stopping the process, and a real leak or sanitizer report comes back every time.
-(cd build-fuzz && ctest -R '^quorpix\.' --output-on-failure --repeat until-pass:3)
+(cd build-fuzz && ctest -R '^quorpix\.' --output-on-failure)
 
 work=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/onexit.sh"
