@@ -40,6 +40,7 @@ void TForm1::connectMonitor() {
     connect(m_monitor.get(), &GrabMonitor::monitoringChanged, this, &TForm1::showMonitoring);
     connect(m_monitor.get(), &GrabMonitor::grabWritten, this, &TForm1::showNewGrab);
     connect(m_monitor.get(), &GrabMonitor::counterChanged, this, &TForm1::saveGrabCounter);
+    connect(m_monitor.get(), &GrabMonitor::lastGrabChanged, this, &TForm1::saveLastGrab);
     connect(m_monitor.get(), &GrabMonitor::storeCleared, FileBox, &TFileListBox::Update);
     connect(m_monitor.get(), &GrabMonitor::grabFailed, this, &TForm1::report);
     connect(m_monitor.get(), &GrabMonitor::closeDue, this, &TForm1::close);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -149,7 +150,10 @@ private:
     void loadSettings();
     void enterStorageFolder();
     void showEditor();
+    // Stored at once after a grab or a clearing, so a run that ends abruptly loses neither.
     void saveGrabCounter(int counter);
+    void saveLastGrab(quint64 fingerprint);
+    void saveBetweenGrabs(const std::function<void(TRegIniFile&)>& write);
     void connectMonitor();
     // The store and options the window shows now, for the next grab or a clearing.
     GrabStore shownStore() const;

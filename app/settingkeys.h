@@ -30,6 +30,8 @@ inline const IntSetting Double{QStringLiteral("Double"), 0};
 inline const IntSetting LastCount{QStringLiteral("LastCount"), 0};
 
 inline const StringSetting Name{QStringLiteral("Name"), QStringLiteral("grab_")};
+// The last grab's fingerprint in hexadecimal; none before the first grab.
+inline const StringSetting LastGrabFingerprint{QStringLiteral("LastGrab"), QString()};
 // xdg-open hands the grab to the desktop's own picture program.
 inline const StringSetting Edit{QStringLiteral("Edit"), QStringLiteral("xdg-open")};
 

@@ -58,6 +58,10 @@ void TForm1::loadSettings() {
     RadioGroup1->setItemIndex(read(ini, Double));
     const int lastCount = read(ini, LastCount);
     m_monitor->setGrabCounter(CheckBox2->isChecked() ? lastCount : 0);
+    bool fingerprinted = false;
+    const quint64 lastGrab = read(ini, LastGrabFingerprint).toULongLong(&fingerprinted, 16);
+    if (fingerprinted)
+        m_monitor->restoreLastGrab(lastGrab);
     enterStorageFolder();
     showEditor();
 }
@@ -105,10 +109,20 @@ void TForm1::FormClose(CloseKind kind) {
 }
 
 void TForm1::saveGrabCounter(int counter) {
+    saveBetweenGrabs([&](TRegIniFile& ini) { write(ini, LastCount, counter); });
+}
+
+void TForm1::saveLastGrab(quint64 fingerprint) {
+    saveBetweenGrabs([&](TRegIniFile& ini) {
+        write(ini, LastGrabFingerprint, QString::number(fingerprint, 16));
+    });
+}
+
+void TForm1::saveBetweenGrabs(const std::function<void(TRegIniFile&)>& write) {
     if (!m_settings)
         return;
     try {
-        write(*m_settings, LastCount, counter);
+        write(*m_settings);
     } catch (const AppError&) {
         // Best effort between grabs; the close reports a settings file that cannot be written.
     }

@@ -112,7 +112,7 @@ std::optional<AppError> GrabMonitor::finishGrab(const GrabResult& result) {
     case ExaminedPicture::Verdict::NewPicture:
         if (!result.outcome.written())
             return AppError(result.outcome.error, result.outcome.reason);
-        completeGrab(result.examined.picture, result.outcome.fileName);
+        completeGrab(result.examined, result.outcome.fileName);
         break;
     case ExaminedPicture::Verdict::CopyOfLastGrab:
     case ExaminedPicture::Verdict::Unreadable:
@@ -121,13 +121,18 @@ std::optional<AppError> GrabMonitor::finishGrab(const GrabResult& result) {
     return std::nullopt;
 }
 
-void GrabMonitor::completeGrab(const QImage& picture, const QString& fileName) {
+void GrabMonitor::completeGrab(const ExaminedPicture& examined, const QString& fileName) {
     // Only now that the file is on disk does the picture leave the clipboard.
-    m_clipboard->pictureWritten(picture);
+    m_clipboard->pictureWritten(examined.fingerprint);
     ++m_counter;
+    emit lastGrabChanged(examined.fingerprint);
     emit counterChanged(m_counter);
-    emit grabWritten(fileName, picture);
+    emit grabWritten(fileName, examined.picture);
     m_sound->play();
+}
+
+void GrabMonitor::restoreLastGrab(quint64 fingerprint) {
+    m_clipboard->restoreLastGrab(fingerprint);
 }
 
 void GrabMonitor::clear(const GrabStore& store) {

@@ -56,6 +56,8 @@ public:
     // The number the next grab file will carry, before wrapping.
     int grabCounter() const { return m_counter; }
     void setGrabCounter(int counter) { m_counter = counter; }
+    // The fingerprint of an earlier run's last grab (lastGrabChanged stored it).
+    void restoreLastGrab(quint64 fingerprint);
 
     // Throws AppError, changing nothing, where this desktop lets no program watch the clipboard.
     void start();
@@ -91,6 +93,8 @@ signals:
     void grabWritten(const QString& fileName, const QImage& picture);
     // To be stored at once, so a run that ends abruptly never reuses a number.
     void counterChanged(int counter);
+    // The last grab's fingerprint, stored so the next run knows a manager's copy of it.
+    void lastGrabChanged(quint64 fingerprint);
     void storeCleared();
     // A grab that could not be made; monitoring has stopped and the picture stays first in line.
     void grabFailed(const AppError& error);
@@ -104,7 +108,7 @@ private:
     void grabFinished(const GrabResult& result);
     // The failure that stops monitoring, if the grab could not be made.
     std::optional<AppError> finishGrab(const GrabResult& result);
-    void completeGrab(const QImage& picture, const QString& fileName);
+    void completeGrab(const ExaminedPicture& examined, const QString& fileName);
     void clearNow(const GrabStore& store);
     // The clearings in the order they were confirmed, then a close.
     void runWhatWaited();

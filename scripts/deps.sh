@@ -33,6 +33,8 @@ test_packages=(
     "trayer|stalonetray"
     # a private headless Wayland compositor, wl-copy and wl-paste as the other program
     sway wl-clipboard foot
+    # a clipboard manager of Debian's beside Clipstash on X11, in a session bus of its own
+    "diodon?" dbus-daemon
     # the published protocol files our data-control template is checked against (the standard
     # family's from 1.39, Debian 13)
     wayland-protocols

@@ -1,18 +1,63 @@
 #include "platform/clipboard/managerscopy.h"
 
+#include <cstring>
+
+namespace {
+constexpr quint64 kPrime1 = 0x9E3779B185EBCA87ull;
+constexpr quint64 kPrime2 = 0xC2B2AE3D27D4EB4Full;
+
+quint64 mixedIn(quint64 hash, quint64 word) {
+    hash ^= word * kPrime2;
+    hash = (hash << 31) | (hash >> 33);
+    return hash * kPrime1;
+}
+
+// Every bit of the result depends on every bit of the sum.
+quint64 avalanche(quint64 hash) {
+    hash ^= hash >> 33;
+    hash *= kPrime2;
+    hash ^= hash >> 29;
+    hash *= kPrime1;
+    return hash ^ (hash >> 32);
+}
+
+// 32-bit pixels of one layout: opaque pictures come as RGB32, whose alpha is always 0xff, so
+// the two formats hash alike without a copy.
+QImage inOneLayout(const QImage& picture) {
+    if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)
+        return picture;
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+} // namespace
+
 bool isCopyOfLastGrab(const LastGrab& grab, quint64 content, const QImage& picture) {
-    // The cheap test first: comparing pixels of two large pictures costs time.
-    return content == grab.content + 1 && samePixels(grab.picture, picture);
+    // The cheap test first: a fingerprint costs a pass over every pixel.
+    return content == grab.content + 1 && !picture.isNull() &&
+           pictureFingerprint(picture) == grab.fingerprint;
+}
+
+quint64 pictureFingerprint(const QImage& picture) {
+    const QImage pixels = inOneLayout(picture);
+    quint64 hash = mixedIn(mixedIn(kPrime1, static_cast<quint64>(pixels.width())),
+                           static_cast<quint64>(pixels.height()));
+    const qsizetype rowBytes = qsizetype{pixels.width()} * 4;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const uchar* row = pixels.constScanLine(y);
+        qsizetype at = 0;
+        for (; at + 8 <= rowBytes; at += 8) {
+            quint64 word;
+            std::memcpy(&word, row + at, sizeof word);
+            hash = mixedIn(hash, word);
+        }
+        if (at < rowBytes) { // an odd width leaves one pixel
+            quint32 last;
+            std::memcpy(&last, row + at, sizeof last);
+            hash = mixedIn(hash, last);
+        }
+    }
+    return avalanche(hash);
 }
 
 bool isMarkedAsManagersCopy(const QList<QByteArray>& offered) {
     return offered.contains(kManagersCopyMarker);
-}
-
-bool samePixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size() || a.isNull())
-        return false;
-    if (a.format() == b.format())
-        return a == b;
-    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }

@@ -5,19 +5,24 @@
 #include <QImage>
 #include <QList>
 
-// The grab Clipstash wrote last, and the clipboard content that holds it now: the one it came
-// from, or the latest copy of it that followed with nothing else in between.
+// The grab Clipstash wrote last, by its pixels' fingerprint, and the clipboard content that
+// holds it now: the one it came from, or the latest copy of it that followed with nothing else
+// in between. A grab of an earlier run counts as the content before the first of this one.
 struct LastGrab {
     quint64 content = 0;
-    QImage picture;
+    quint64 fingerprint = 0;
 };
 
 // Desktops' clipboard managers put the last picture back when the clipboard goes empty
-// (KDE's at once, GNOME's when the copying program quits), and a person may copy the same
-// screen twice. A picture is such a copy when it is the very next content after the grab (or
-// after an earlier copy of it) and has the grab's pixels, however long after; after other
-// content the same picture is a new grab.
+// (KDE's at once, GNOME's when the copying program quits, others when the emptying program
+// quits), and a person may copy the same screen twice. A picture is such a copy when it is the
+// very next content after the grab (or after an earlier copy of it) and has the grab's pixels,
+// however long after; after other content the same picture is a new grab.
 bool isCopyOfLastGrab(const LastGrab& grab, quint64 content, const QImage& picture);
+
+// A 64-bit fingerprint of the picture's size and colours, whatever its format: equal for the
+// same pixels, different (but for a chance of one in 2^64) for any other picture.
+quint64 pictureFingerprint(const QImage& picture);
 
 // KDE's clipboard manager marks the content it puts back on an emptied clipboard with this
 // type: such content is its own copy, never a new picture.
@@ -26,6 +31,3 @@ inline const QByteArray kManagersCopyMarker =
 
 // Whether an owner's offered types mark the content as a clipboard manager's copy.
 bool isMarkedAsManagersCopy(const QList<QByteArray>& offered);
-
-// Same size and the same colour at every pixel, whatever the two pictures' formats.
-bool samePixels(const QImage& a, const QImage& b);

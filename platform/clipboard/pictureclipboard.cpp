@@ -50,11 +50,16 @@ void PictureClipboard::settle(const ExaminedPicture& examined) {
     removeFirst();
 }
 
-void PictureClipboard::pictureWritten(const QImage& picture) {
+void PictureClipboard::pictureWritten(quint64 fingerprint) {
     const quint64 content = m_waiting.front().content;
     m_backend->empty(content);
-    m_lastGrab = LastGrab{content, picture};
+    m_lastGrab = LastGrab{content, fingerprint};
     removeFirst();
+}
+
+void PictureClipboard::restoreLastGrab(quint64 fingerprint) {
+    if (!m_lastGrab)
+        m_lastGrab = LastGrab{0, fingerprint};
 }
 
 void PictureClipboard::removeFirst() {

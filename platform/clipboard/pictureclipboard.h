@@ -36,8 +36,11 @@ public:
     // stays on the clipboard and holds the grab from now on. A new picture stays first until
     // pictureWritten().
     void settle(const ExaminedPicture& examined);
-    // The first picture is on disk as `picture`: the clipboard is emptied of it.
-    void pictureWritten(const QImage& picture);
+    // The first picture is on disk, with this fingerprint: the clipboard is emptied of it.
+    void pictureWritten(quint64 fingerprint);
+    // The last grab of an earlier run, the content before the first this one sees: a manager's
+    // copy of it, put back while Clipstash was not running, is no new grab.
+    void restoreLastGrab(quint64 fingerprint);
 
 private:
     void removeFirst();

@@ -6,7 +6,7 @@ namespace {
 using Verdict = ExaminedPicture::Verdict;
 
 ExaminedPicture copyOfLastGrab() {
-    return {Verdict::CopyOfLastGrab, QImage(), QSize()};
+    return {Verdict::CopyOfLastGrab, QImage(), QSize(), 0};
 }
 
 // A marked content carries no picture: it copies the grab only as the very next content.
@@ -28,12 +28,13 @@ ExaminedPicture examinePicture(const PictureInLine& inLine) {
                inLine.fetched.type.isEmpty() ? "picture" : inLine.fetched.type.constData());
         return {};
     case DecodedPicture::Outcome::TooLarge:
-        return {Verdict::TooLarge, QImage(), decoded.size};
+        return {Verdict::TooLarge, QImage(), decoded.size, 0};
     case DecodedPicture::Outcome::Picture:
         break;
     }
     if (inLine.lastGrab &&
         isCopyOfLastGrab(*inLine.lastGrab, inLine.fetched.content, decoded.image))
         return copyOfLastGrab();
-    return {Verdict::NewPicture, decoded.image, decoded.size};
+    // Kept with the grab, so a copy of it is known also after a restart.
+    return {Verdict::NewPicture, decoded.image, decoded.size, pictureFingerprint(decoded.image)};
 }

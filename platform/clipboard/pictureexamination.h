@@ -22,6 +22,7 @@ struct ExaminedPicture {
     QImage picture; // set for NewPicture
     // The picture's size, also for TooLarge when its header says it (invalid otherwise).
     QSize size;
+    quint64 fingerprint = 0; // set for NewPicture
 };
 
 ExaminedPicture examinePicture(const PictureInLine& inLine);

@@ -37,3 +37,8 @@ answeredPairs(const std::vector<xcb_atom_t>& pairs, size_t maximumPairs,
     }
     return answered;
 }
+
+qint64 askAgainAfterMs(int asksSoFar) {
+    // Every quarter second for the first second, then every second.
+    return asksSoFar <= 4 ? 250 : 1000;
+}

@@ -31,6 +31,12 @@ quint64 incrLowerBound(const QByteArray& value);
 // numbered `eventSequence`. Events carry only the low 16 bits, which wrap.
 bool requestHandledAfter(unsigned int requestSequence, uint16_t eventSequence);
 
+// How long a request that has had no answer at all waits before it is asked again (a new ask,
+// into a property of its own), by how many asks went before: often in the first second, then
+// once a second. An owner that serves one transfer at a time (xclip while a clipboard manager
+// reads it) drops requests meanwhile, and a screenshot tool may quit a second after copying.
+qint64 askAgainAfterMs(int asksSoFar);
+
 // A MULTIPLE request's (target, property) pairs as the owner answers them: each pair that
 // `convert` refuses gets XCB_NONE as its property. An odd atom at the end belongs to no pair and
 // is dropped; so is every pair past the first `maximumPairs`, since a requestor names its own

@@ -16,7 +16,7 @@ constexpr quint64 kKeptBeginning = 64 * 1024;
 SelectionTransfer::SelectionTransfer(const SelectionLink& link, xcb_atom_t target,
                                      xcb_atom_t property, xcb_timestamp_t time, quint64 byteBudget)
     : m_link(link), m_target(target), m_property(property), m_time(time), m_budget(byteBudget),
-      m_lastProgressMs(clipboardClockMs()) {
+      m_askedAtMs(clipboardClockMs()), m_lastProgressMs(m_askedAtMs) {
     // Left over from an earlier transfer that gave up, it would read as this one's answer.
     xcb_delete_property(m_link.connection, m_link.requestor, m_property);
     m_requestSequence = xcb_convert_selection(m_link.connection, m_link.requestor, m_link.selection,
@@ -33,9 +33,11 @@ bool SelectionTransfer::takeSelectionNotify(const xcb_selection_notify_event_t& 
     case SelectionAnswer::NotOurs:
         return false;
     case SelectionAnswer::Refusal:
+        m_answered = true;
         end(State::Refused);
         return true;
     case SelectionAnswer::Value:
+        m_answered = true;
         break;
     }
     xcb_atom_t type = XCB_NONE;

@@ -36,6 +36,10 @@ public:
 
     State state() const { return m_state; }
     bool ended() const { return m_state != State::Waiting; }
+    // Whether the owner has answered at all, with a refusal, a value or the start of one.
+    bool answered() const { return m_answered; }
+    qint64 askedAtMs() const { return m_askedAtMs; }
+    quint64 byteBudget() const { return m_budget; }
     xcb_atom_t target() const { return m_target; }
     xcb_atom_t property() const { return m_property; }
     // Everything received; for OverBudget only the beginning.
@@ -53,7 +57,9 @@ private:
     xcb_timestamp_t m_time;
     unsigned int m_requestSequence;
     quint64 m_budget;
+    qint64 m_askedAtMs;
     qint64 m_lastProgressMs;
+    bool m_answered = false;
     bool m_incremental = false;
     State m_state = State::Waiting;
     QByteArray m_bytes;

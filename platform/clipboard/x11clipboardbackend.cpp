@@ -3,6 +3,7 @@
 #include "platform/clipboard/managerscopy.h"
 #include "platform/clipboard/picturetype.h"
 #include "platform/clipboard/selectionanswer.h"
+#include "platform/clipboard/selectionrules.h"
 
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
@@ -198,15 +199,18 @@ void X11ClipboardBackend::fetchCurrent() {
 }
 
 void X11ClipboardBackend::startTransfer(xcb_atom_t target, const QByteArray& type,
-                                        quint64 byteBudget) {
+                                        quint64 byteBudget, int ask, qint64 firstAskedAtMs) {
     const xcb_atom_t property = freeProperty();
     if (property == XCB_NONE) {
-        fetchGaveUp(currentContent()); // every property busy: the next Start retries
+        // Every property busy: this ask is not made; the content waits for the next Start
+        // unless an earlier ask is answered.
+        if (ask == 1)
+            fetchGaveUp(currentContent());
         return;
     }
-    m_transfers.push_back(
-        Transfer{SelectionTransfer(m_link, target, property, m_owner.since, byteBudget),
-                 currentContent(), type});
+    m_transfers.push_back(Transfer{
+        SelectionTransfer(m_link, target, property, m_owner.since, byteBudget), currentContent(),
+        type, ask, ask == 1 ? clipboardClockMs() : firstAskedAtMs, false, false});
     if (!m_progressCheck.isActive())
         m_progressCheck.start();
 }
@@ -236,6 +240,12 @@ void X11ClipboardBackend::finishEndedTransfers() {
 }
 
 void X11ClipboardBackend::finish(const Transfer& transfer) {
+    if (transfer.superseded)
+        return;
+    if (transfer.selection.state() == SelectionTransfer::State::TimedOut &&
+        anotherAskWaits(transfer))
+        return; // a later ask may still be answered
+    supersedeOtherAsks(transfer);
     logUnfinished(transfer);
     if (transfer.type.isEmpty()) {
         targetsArrived(transfer);
@@ -305,7 +315,47 @@ void X11ClipboardBackend::checkProgress() {
     const qint64 now = clipboardClockMs();
     for (Transfer& transfer : m_transfers)
         transfer.selection.checkProgress(now, m_limits.stallMs);
+    askAgainWhereUnanswered(now);
     poll();
+}
+
+bool X11ClipboardBackend::dueToAskAgain(const Transfer& transfer, qint64 nowMs) const {
+    // Only while the content stands and within the time the first ask is given.
+    return !transfer.selection.ended() && !transfer.selection.answered() && !transfer.askedAgain &&
+           transfer.content == currentContent() && m_owner.window != XCB_NONE &&
+           nowMs - transfer.selection.askedAtMs() >= askAgainAfterMs(transfer.ask) &&
+           nowMs - transfer.firstAskedAtMs < m_limits.stallMs;
+}
+
+void X11ClipboardBackend::askAgainWhereUnanswered(qint64 nowMs) {
+    // Collected first: asking again adds to the list.
+    std::vector<Transfer*> due;
+    for (Transfer& transfer : m_transfers)
+        if (dueToAskAgain(transfer, nowMs))
+            due.push_back(&transfer);
+    for (Transfer* transfer : due) {
+        transfer->askedAgain = true;
+        qCInfo(captureLog, "content %llu: %s unanswered, asked again", transfer->content,
+               transfer->type.isEmpty() ? "TARGETS" : transfer->type.constData());
+        startTransfer(transfer->selection.target(), transfer->type,
+                      transfer->selection.byteBudget(), transfer->ask + 1,
+                      transfer->firstAskedAtMs);
+    }
+}
+
+bool X11ClipboardBackend::anotherAskWaits(const Transfer& transfer) const {
+    return std::any_of(m_transfers.begin(), m_transfers.end(), [&](const Transfer& other) {
+        return other.content == transfer.content && other.type == transfer.type &&
+               !other.selection.ended();
+    });
+}
+
+void X11ClipboardBackend::supersedeOtherAsks(const Transfer& transfer) {
+    for (Transfer& other : m_transfers)
+        if (other.content == transfer.content && other.type == transfer.type && !other.superseded) {
+            other.superseded = true;
+            other.selection.abandon();
+        }
 }
 
 void X11ClipboardBackend::empty(quint64 content) {

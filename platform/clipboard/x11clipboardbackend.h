@@ -35,11 +35,16 @@ private:
         xcb_window_t window = XCB_NONE;
         xcb_timestamp_t since = XCB_CURRENT_TIME; // the owner's acquisition time
     };
-    // A running transfer and the content it belongs to.
+    // A running transfer and the content it belongs to. A request without an answer is asked
+    // again as a transfer of its own; the first of them to be answered stands for them all.
     struct Transfer {
         SelectionTransfer selection;
         quint64 content;
         QByteArray type; // empty while asking for TARGETS
+        int ask = 1;     // which asking of this request it is
+        qint64 firstAskedAtMs = 0;
+        bool askedAgain = false; // a later ask follows this one
+        bool superseded = false; // another ask of the request had the answer
     };
 
     X11ClipboardBackend(xcb_connection_t* connection, uint8_t xfixesFirstEvent,
@@ -50,7 +55,15 @@ private:
     void ownerChanged(xcb_window_t owner, xcb_timestamp_t since, uint16_t eventSequence);
     void catchUp() override;
     void fetchCurrent() override;
-    void startTransfer(xcb_atom_t target, const QByteArray& type, quint64 byteBudget);
+    // `ask` counts the askings of one request; a later one keeps the first's time.
+    void startTransfer(xcb_atom_t target, const QByteArray& type, quint64 byteBudget, int ask = 1,
+                       qint64 firstAskedAtMs = 0);
+    bool dueToAskAgain(const Transfer& transfer, qint64 nowMs) const;
+    // Asks again, each request that has had no answer for long enough.
+    void askAgainWhereUnanswered(qint64 nowMs);
+    // Whether another ask of `transfer`'s request still waits for its answer.
+    bool anotherAskWaits(const Transfer& transfer) const;
+    void supersedeOtherAsks(const Transfer& transfer);
     xcb_atom_t freeProperty();
     void finishEndedTransfers();
     void finish(const Transfer& transfer);

@@ -4,6 +4,7 @@
 #include "components/thumb.h"
 #include "platform/classlib/filelistbox.h"
 #include "platform/classlib/ttimer.h"
+#include "platform/clipboard/managerscopy.h"
 #include "tests/support/folderentries.h"
 #include "tests/support/formfixture.h"
 #include "tests/support/messageboxanswerer.h"
@@ -153,6 +154,33 @@ TEST_F(GrabTickTest, AGrabKeepsTheSelectionAndAGrabOverTheShownOneShowsAnew) {
     EXPECT_EQ(form->FileBox->FileName(), storagePath("grab_000.bmp"));
     EXPECT_EQ(form->Thumbnail1->FileName(), storagePath("grab_000.bmp"));
     EXPECT_NE(form->Thumbnail1->displayBitmap(), shownBefore) << "the old picture is still shown";
+}
+
+// A clipboard manager puts the last grab back while Clipstash is not running: the next run
+// knows it from the stored fingerprint; a different picture, or the same after it, is grabbed.
+TEST_F(GrabTickTest, ACopyOfTheLastGrabIsKnownAfterARestart) {
+    form->CheckBox3->setChecked(false);
+    const QImage grab = patternPicture(20, 10, 4);
+    QGuiApplication::clipboard()->setImage(grab);
+    tick();
+    EXPECT_EQ(readSettingsFile().value("LastGrab"), QString::number(pictureFingerprint(grab), 16));
+
+    form.reset();
+    QGuiApplication::clipboard()->setImage(grab);
+    form = std::make_unique<TForm1>();
+    form->DirBox->setDirectory(storage.path());
+    form->CheckBox3->setChecked(false);
+    form->startClick();
+    tick();
+    EXPECT_EQ(folderEntries(storage.path()), QStringList{"grab_000.bmp"});
+    EXPECT_TRUE(clipboardHasPicture()) << "the manager's copy was emptied";
+
+    for (const int seed : {5, 4}) {
+        QGuiApplication::clipboard()->setImage(patternPicture(20, 10, seed));
+        tick();
+    }
+    EXPECT_EQ(folderEntries(storage.path()),
+              QStringList({"grab_000.bmp", "grab_001.bmp", "grab_002.bmp"}));
 }
 
 TEST_F(GrabTickTest, TransparentPixelsBecomeWhite) {

@@ -8,7 +8,7 @@
 
 TEST(ManagersCopy, OnlyTheNextContentWithTheSamePixels) {
     const QImage grab = patternPicture(16, 9, 1);
-    const LastGrab last{7, grab};
+    const LastGrab last{7, pictureFingerprint(grab)};
     struct Case {
         const char* what;
         quint64 content;
@@ -22,18 +22,26 @@ TEST(ManagersCopy, OnlyTheNextContentWithTheSamePixels) {
         {"the grab's own content", 7, grab, false},
         {"a different picture", 8, patternPicture(16, 9, 2), false},
         {"another size", 8, patternPicture(16, 8, 1), false},
+        {"no picture", 8, QImage(), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isCopyOfLastGrab(last, c.content, c.picture), c.copy) << c.what;
 }
 
-TEST(ManagersCopy, OnePixelApartIsAnotherPicture) {
-    const QImage grab = patternPicture(8, 8, 3);
+TEST(ManagersCopy, FingerprintsTellPixelsApartWhateverTheFormat) {
+    const QImage grab = patternPicture(7, 8, 3); // odd width: a row ends in half a word
     QImage touched = grab;
-    touched.setPixel(7, 7, qRgb(1, 2, 3));
-    EXPECT_TRUE(samePixels(grab, grab.copy()));
-    EXPECT_FALSE(samePixels(grab, touched));
-    EXPECT_FALSE(samePixels(QImage(), QImage()));
+    touched.setPixel(6, 7, qRgb(1, 2, 3));
+    QImage wide(16, 9, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QImage tall(9, 16, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    const quint64 print = pictureFingerprint(grab);
+    EXPECT_EQ(pictureFingerprint(grab.copy()), print);
+    EXPECT_EQ(pictureFingerprint(grab.convertToFormat(QImage::Format_RGB888)), print);
+    EXPECT_EQ(pictureFingerprint(grab.convertToFormat(QImage::Format_ARGB32)), print);
+    EXPECT_NE(pictureFingerprint(touched), print) << "one pixel apart";
+    EXPECT_NE(pictureFingerprint(wide), pictureFingerprint(tall)) << "the same bytes, turned";
 }
 
 TEST(ManagersCopy, KdesMarkerAmongTheOfferedTypes) {
@@ -46,6 +54,7 @@ TEST(ManagersCopy, KdesMarkerAmongTheOfferedTypes) {
 TEST(ManagersCopy, VerdictOnTheFirstPictureInLine) {
     using Verdict = ExaminedPicture::Verdict;
     const QImage grab = patternPicture(16, 9, 1);
+    const LastGrab last{7, pictureFingerprint(grab)};
     const auto fetched = [](quint64 content, const QImage& picture) {
         FetchedPicture f;
         f.content = content;
@@ -68,13 +77,16 @@ TEST(ManagersCopy, VerdictOnTheFirstPictureInLine) {
     };
     const Case cases[] = {
         {"the first picture of a run", fetched(1, grab), std::nullopt, Verdict::NewPicture},
-        {"the grab again, next", fetched(8, grab), LastGrab{7, grab}, Verdict::CopyOfLastGrab},
-        {"the grab again, after other content", fetched(9, grab), LastGrab{7, grab},
-         Verdict::NewPicture},
-        {"marked, next", marked, LastGrab{7, grab}, Verdict::CopyOfLastGrab},
-        {"marked, after other content", markedLater, LastGrab{7, grab}, Verdict::Unreadable},
+        {"the grab again, next", fetched(8, grab), last, Verdict::CopyOfLastGrab},
+        {"the grab again, after other content", fetched(9, grab), last, Verdict::NewPicture},
+        {"an earlier run's grab, first", fetched(1, grab), LastGrab{0, last.fingerprint},
+         Verdict::CopyOfLastGrab},
+        {"an earlier run's grab, after other content", fetched(2, grab),
+         LastGrab{0, last.fingerprint}, Verdict::NewPicture},
+        {"marked, next", marked, last, Verdict::CopyOfLastGrab},
+        {"marked, after other content", markedLater, last, Verdict::Unreadable},
         {"marked, before any grab", marked, std::nullopt, Verdict::Unreadable},
-        {"bytes of no picture", garbage, LastGrab{7, grab}, Verdict::Unreadable},
+        {"bytes of no picture", garbage, last, Verdict::Unreadable},
         {"past the caps", fetched(8, QImage(16385, 1, QImage::Format_RGB32)), std::nullopt,
          Verdict::TooLarge},
     };
@@ -82,5 +94,8 @@ TEST(ManagersCopy, VerdictOnTheFirstPictureInLine) {
         const ExaminedPicture examined = examinePicture({c.first, c.lastGrab});
         EXPECT_EQ(examined.verdict, c.verdict) << c.what;
         EXPECT_EQ(examined.picture.isNull(), c.verdict != Verdict::NewPicture) << c.what;
+        if (c.verdict == Verdict::NewPicture) {
+            EXPECT_EQ(examined.fingerprint, pictureFingerprint(examined.picture)) << c.what;
+        }
     }
 }

@@ -89,3 +89,11 @@ TEST(SelectionRules, MultipleAnswersEachPairItCanAndNoMore) {
     for (const Case& c : cases)
         EXPECT_EQ(answeredPairs(c.pairs, c.maximumPairs, convert), c.answered) << c.what;
 }
+
+TEST(SelectionRules, AnUnansweredRequestIsAskedOftenAtFirstThenEverySecond) {
+    qint64 askedAt = 0;
+    std::vector<qint64> asks{askedAt};
+    for (int ask = 1; ask <= 6; ++ask)
+        asks.push_back(askedAt += askAgainAfterMs(ask));
+    EXPECT_EQ(asks, (std::vector<qint64>{0, 250, 500, 750, 1000, 2000, 3000}));
+}
