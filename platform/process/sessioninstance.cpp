@@ -1,12 +1,14 @@
 #include "platform/process/sessioninstance.h"
 
+#include "platform/process/runtimefolder.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 
 namespace {
@@ -14,13 +16,22 @@ namespace {
 // The lock and the socket, named after the session's displays: two sessions of one account
 // (a desktop and a nested or virtual one) each have their own Clipstash. Hashed, since a
 // display may be a long path and a socket's path has a small limit.
-QString sessionPath(const char* suffix) {
+QString sessionFileName(const char* suffix) {
     const QByteArray displays = qgetenv("WAYLAND_DISPLAY") + '|' + qgetenv("DISPLAY");
     const QByteArray key =
         QCryptographicHash::hash(displays, QCryptographicHash::Sha256).toHex().left(16);
-    // The user's own runtime folder; Qt makes one of mode 0700 where the session names none.
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/clipstash-%1.%2").arg(QString::fromLatin1(key), suffix);
+    return QStringLiteral("clipstash-%1.%2").arg(QString::fromLatin1(key), suffix);
+}
+
+// Chosen once a process: every look after the first gets the same answer without asking again.
+const RuntimeFolder& sessionFolder() {
+    static const RuntimeFolder folder =
+        chooseRuntimeFolder(QFile::encodeName(sessionFileName("socket")).size());
+    return folder;
+}
+
+QString sessionPath(const char* suffix) {
+    return sessionFolder().path + '/' + sessionFileName(suffix);
 }
 
 // A request: the arguments and the working folder; an answer: the status and the text.
@@ -33,13 +44,22 @@ template <typename... Values> QByteArray packed(const Values&... values) {
 
 } // namespace
 
-std::unique_ptr<SessionInstance> SessionInstance::claim() {
+SessionClaim SessionInstance::claim() {
+    const RuntimeFolder& folder = sessionFolder();
+    if (folder.path.isEmpty())
+        return {nullptr, folder.problem};
     auto lock = std::make_unique<QLockFile>(sessionPath("lock"));
     // Never stale by age, however long the first one runs: only when its process is gone.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return nullptr;
-    return std::unique_ptr<SessionInstance>(new SessionInstance(std::move(lock)));
+    if (lock->tryLock(0))
+        return {std::unique_ptr<SessionInstance>(new SessionInstance(std::move(lock))), {}};
+    if (lock->error() == QLockFile::LockFailedError)
+        return {}; // another Clipstash holds it
+    const char* reason = lock->error() == QLockFile::PermissionError
+                             ? "no permission to write there"
+                             : "it cannot be written";
+    return {nullptr, QStringLiteral("cannot take the session's lock %1: %2")
+                         .arg(lock->fileName(), QLatin1String(reason))};
 }
 
 SessionInstance::SessionInstance(std::unique_ptr<QLockFile> lock) : m_lock(std::move(lock)) {}

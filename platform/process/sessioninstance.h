@@ -1,7 +1,7 @@
 // One Clipstash per user and display. The first start claims the session with a lock file and
-// answers later starts on a local socket, both in the user's own runtime folder (mode 0700:
-// no other account can reach or block them); a later start hands its command line over and
-// ends. A lock left by a killed run names a process that is gone and is taken over.
+// answers later starts on a local socket, both in a runtime folder no other account can enter;
+// a later start hands its command line over and ends. A lock left by a killed run names a
+// process that is gone and is taken over.
 #pragma once
 
 #include <QLockFile>
@@ -21,6 +21,15 @@ struct InstanceAnswer {
     QString text;
 };
 
+class SessionInstance;
+
+// Who holds this session: this process (`instance`), another running Clipstash (neither set),
+// or nobody, since the lock cannot be taken (`problem` says where and why).
+struct SessionClaim {
+    std::unique_ptr<SessionInstance> instance;
+    QString problem;
+};
+
 class SessionInstance final : public QObject {
     Q_OBJECT
 public:
@@ -28,8 +37,7 @@ public:
     using Handler =
         std::function<InstanceAnswer(const QStringList& arguments, const QString& workingFolder)>;
 
-    // This process now holds the session; null when another running Clipstash does.
-    static std::unique_ptr<SessionInstance> claim();
+    static SessionClaim claim();
     ~SessionInstance() override;
 
     // Starts answering later starts with `handler` (needs the application object); false,

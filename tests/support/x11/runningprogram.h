@@ -21,6 +21,9 @@ struct FinishedRun {
 };
 FinishedRun runProgramToItsEnd(const QString& configFolder, const QStringList& arguments,
                                int timeoutMs = 10000);
+// The same for any command run in `environment` (the program through a wrapper, say).
+FinishedRun runToItsEnd(const QString& command, const QStringList& arguments,
+                        const QProcessEnvironment& environment, int timeoutMs = 10000);
 
 // The visible windows named Clipstash on the display.
 int clipstashWindows();
