@@ -82,8 +82,7 @@ int main(int argc, char** argv) {
         QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow,
                          &TForm1::closeUnattended);
         startMainWindow(mainWindow, commandLine.options);
-        // Where the socket cannot be opened, later starts wait in vain and say so; this one
-        // works on.
+        // Where the socket cannot be opened yet, this one works on and tries again.
         claim.instance->answerLaterStarts(
             [&mainWindow](const QStringList& later, const QString& folder) {
                 return actOnLaterStart(mainWindow, later, folder);

@@ -49,6 +49,7 @@ public:
     bool askToClose();
     // SIGTERM, as the session ending or `kill` sends it.
     void terminate();
+    qint64 processId() const { return m_process.processId(); }
 
     // A window of this program besides its main window (a box, a dialog) whose name matches
     // the regular expression `name`, once it is shown; empty if none shows within the time.
