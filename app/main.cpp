@@ -43,8 +43,12 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(*commandLine.answer), commandLine.exitStatus == 0 ? stdout : stderr);
         return commandLine.exitStatus;
     }
-    const std::unique_ptr<SessionInstance> session = SessionInstance::claim();
-    if (!session)
+    const SessionClaim claim = SessionInstance::claim();
+    if (!claim.problem.isEmpty()) {
+        std::fprintf(stderr, "clipstash: %s\n", qPrintable(claim.problem));
+        return 1;
+    }
+    if (!claim.instance)
         return handOver(argc, argv, arguments);
     if (commandLine.command != Command::Open) {
         std::fputs("clipstash: no Clipstash is running in this session\n", stderr);
@@ -78,11 +82,11 @@ int main(int argc, char** argv) {
         QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow,
                          &TForm1::closeUnattended);
         startMainWindow(mainWindow, commandLine.options);
-        // Where the socket cannot be opened, later starts wait in vain and say so; this one
-        // works on.
-        session->answerLaterStarts([&mainWindow](const QStringList& later, const QString& folder) {
-            return actOnLaterStart(mainWindow, later, folder);
-        });
+        // Where the socket cannot be opened yet, this one works on and tries again.
+        claim.instance->answerLaterStarts(
+            [&mainWindow](const QStringList& later, const QString& folder) {
+                return actOnLaterStart(mainWindow, later, folder);
+            });
         application.exec();
     } catch (const std::exception& error) {
         TApplication::ShowException(error);

@@ -2,7 +2,7 @@
 // or not, monitoring at once or not; and acting on the command line of a later start.
 #pragma once
 
-#include "platform/process/sessioninstance.h"
+#include "platform/process/sessionmessages.h"
 
 struct StartOptions;
 class TForm1;

@@ -1,51 +1,46 @@
 // One Clipstash per user and display. The first start claims the session with a lock file and
-// answers later starts on a local socket, both in the user's own runtime folder (mode 0700:
-// no other account can reach or block them); a later start hands its command line over and
-// ends. A lock left by a killed run names a process that is gone and is taken over.
+// answers later starts on a local socket, both in a runtime folder no other account can enter;
+// a later start hands its command line over and ends. A lock left by a killed run names a
+// process that is gone and is taken over.
 #pragma once
 
+#include "platform/process/sessionmessages.h"
+#include "platform/process/sessionserver.h"
+
 #include <QLockFile>
-#include <QObject>
-#include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 
-class QLocalServer;
-class QLocalSocket;
+class SessionInstance;
 
-// What the running Clipstash answers a later start: the exit status that start ends with and
-// the text it prints (to standard error for a non-zero status).
-struct InstanceAnswer {
-    int exitStatus = 0;
-    QString text;
+// Who holds this session: this process (`instance`), another running Clipstash (neither set),
+// or nobody, since the lock cannot be taken (`problem` says where and why).
+struct SessionClaim {
+    std::unique_ptr<SessionInstance> instance;
+    QString problem;
 };
 
-class SessionInstance final : public QObject {
-    Q_OBJECT
+class SessionInstance final {
 public:
-    // A later start's command line and the folder it was started in.
-    using Handler =
-        std::function<InstanceAnswer(const QStringList& arguments, const QString& workingFolder)>;
+    using Handler = SessionServer::Handler;
 
-    // This process now holds the session; null when another running Clipstash does.
-    static std::unique_ptr<SessionInstance> claim();
-    ~SessionInstance() override;
+    static SessionClaim claim();
+    ~SessionInstance();
 
-    // Starts answering later starts with `handler` (needs the application object); false,
-    // with the reason in errorString(), when the socket cannot be opened.
-    bool answerLaterStarts(Handler handler);
-    QString errorString() const;
+    // Starts answering later starts with `handler` (needs the application object).
+    void answerLaterStarts(Handler handler);
 
 private:
     explicit SessionInstance(std::unique_ptr<QLockFile> lock);
-    void answer(QLocalSocket* socket);
 
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
-    Handler m_handler;
+    std::unique_ptr<SessionServer> m_server;
 };
 
 // Hands `arguments` to the Clipstash that holds this session and returns its answer; nullopt
-// when none answers within `timeoutMs` (it may still be starting: connecting is retried).
+// when none answers within `timeoutMs`. Until one takes the command line (it may still be
+// starting, or be busy with other later starts), it is offered again.
 std::optional<InstanceAnswer> handToRunningInstance(const QStringList& arguments, int timeoutMs);
+
+// The socket the session's running Clipstash listens on; empty where no runtime folder is fit.
+QString sessionSocketPath();

@@ -45,11 +45,16 @@ QString writeProgramSettings(const QString& configFolder, const QStringList& lin
 
 FinishedRun runProgramToItsEnd(const QString& configFolder, const QStringList& arguments,
                                int timeoutMs) {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", configFolder);
+    return runToItsEnd(builtProgram(), arguments, environment, timeoutMs);
+}
+
+FinishedRun runToItsEnd(const QString& command, const QStringList& arguments,
+                        const QProcessEnvironment& environment, int timeoutMs) {
+    QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(builtProgram(), arguments);
+    process.start(command, arguments);
     FinishedRun run;
     if (process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit)
         run.exitCode = process.exitCode();

@@ -21,6 +21,9 @@ struct FinishedRun {
 };
 FinishedRun runProgramToItsEnd(const QString& configFolder, const QStringList& arguments,
                                int timeoutMs = 10000);
+// The same for any command run in `environment` (the program through a wrapper, say).
+FinishedRun runToItsEnd(const QString& command, const QStringList& arguments,
+                        const QProcessEnvironment& environment, int timeoutMs = 10000);
 
 // The visible windows named Clipstash on the display.
 int clipstashWindows();
@@ -46,6 +49,7 @@ public:
     bool askToClose();
     // SIGTERM, as the session ending or `kill` sends it.
     void terminate();
+    qint64 processId() const { return m_process.processId(); }
 
     // A window of this program besides its main window (a box, a dialog) whose name matches
     // the regular expression `name`, once it is shown; empty if none shows within the time.
