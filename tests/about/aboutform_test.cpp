@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(AboutFormTest, FixedWindowWithFourPages) {
-    EXPECT_EQ(about->windowTitle(), "About ");
+    EXPECT_EQ(about->windowTitle(), "About Clipstash");
     EXPECT_EQ(about->size(), QSize(458, 308));
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
     ASSERT_EQ(about->PageControl1->count(), 4);
@@ -68,7 +68,7 @@ TEST_F(AboutFormTest, FixedWindowWithFourPages) {
     for (int page = 0; page < 4; ++page)
         EXPECT_EQ(about->PageControl1->tabText(page), captions[page]);
     EXPECT_EQ(about->PageControl1->currentIndex(), 0);
-    EXPECT_EQ(about->Button2->text(), "Close");
+    EXPECT_EQ(about->Button2->text(), "&Close");
     EXPECT_EQ(about->Button2->parentWidget(), about);
     EXPECT_EQ(about->MButton4->parentWidget(), about);
     EXPECT_TRUE(about->Memo1->isReadOnly());
