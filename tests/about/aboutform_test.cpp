@@ -2,10 +2,10 @@
 #include "about/aboutbox.h"
 #include "about/librarytable.h"
 #include "components/mbutton.h"
+#include "tests/about/linkcatcher.h"
 #include "tests/support/printers.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -22,24 +22,6 @@ namespace {
 const QString kVersion = QStringLiteral("%1.00.%2")
                              .arg(CLIPSTASH_VERSION_MAJOR)
                              .arg(CLIPSTASH_VERSION_PATCH * 65536u + CLIPSTASH_BUILD_NUMBER);
-
-// Takes the links the window hands to the desktop instead of opening them.
-class LinkCatcher final : public QObject {
-    Q_OBJECT
-public:
-    LinkCatcher() {
-        for (const char* scheme : {"https", "mailto"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~LinkCatcher() override {
-        for (const char* scheme : {"https", "mailto"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 // The About window over a stand-in for the main window.
 class AboutFormTest : public testing::Test {
@@ -192,5 +174,3 @@ TEST_F(AboutFormTest, CloseButtonClosesOnly) {
 }
 
 } // namespace
-
-#include "aboutform_test.moc"
