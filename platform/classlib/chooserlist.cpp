@@ -2,7 +2,7 @@
 #include "platform/classlib/rowdelegate.h"
 
 #include <QKeyEvent>
-#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
 TChooserList::TChooserList(QWidget* parent) : QListWidget(parent) {
@@ -19,12 +19,12 @@ QListWidgetItem* TChooserList::addRow(const QIcon& icon, const QString& text, in
 }
 
 int TChooserList::rowHeight(bool withIcon) const {
-    // Icon themes and larger fonts would otherwise be cut by the designed rows.
-    const int icon = !withIcon ? 0
-                     : iconSize().isValid()
-                         ? iconSize().height()
-                         : style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    return std::max({m_itemHeight, fontMetrics().height(), icon});
+    // The icon size the rows are drawn with: icon themes and larger fonts would otherwise be
+    // cut by the designed rows.
+    QStyleOptionViewItem row;
+    initViewItemOption(&row);
+    const int icon = withIcon ? row.decorationSize.height() : 0;
+    return std::max({m_itemHeight, row.fontMetrics.height(), icon});
 }
 
 void TChooserList::keyPressEvent(QKeyEvent* event) {

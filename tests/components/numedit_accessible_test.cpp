@@ -40,7 +40,9 @@ TEST_F(NumEditAccessibleTest, SpinButtonWithValueAndRange) {
     EXPECT_EQ(face->text(QAccessible::Value), "10000");
 }
 
-TEST_F(NumEditAccessibleTest, TextReadsSelectsAndEditsAsALineEdits) {
+// Presented as a spin button, the field still reads and edits as a line edit does.
+TEST_F(NumEditAccessibleTest, SpinButtonTextReadsSelectsAndEditsAsALineEdits) {
+    ASSERT_EQ(face->role(), QAccessible::SpinBox);
     QAccessibleTextInterface* text = face->textInterface();
     QAccessibleEditableTextInterface* editable = face->editableTextInterface();
     ASSERT_NE(text, nullptr);
