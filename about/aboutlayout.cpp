@@ -100,6 +100,7 @@ void TAboutForm::buildForm() {
 void TAboutForm::buildProgramPage() {
     TabSheet1 = addPage(PageControl1, "Program");
     Image1 = placed(new QLabel(TabSheet1), 16, 16, 33, 33);
+    Image1->setAccessibleName(QStringLiteral("Program icon"));
     Label2 = label(TabSheet1, "", 72, 28);
     Label1 = textBox(TabSheet1, 16, 60, 233, 137, Qt::AlignLeft);
 }

@@ -5,6 +5,18 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+namespace {
+
+void openContextMenuFromKeyboard(QWidget* control) {
+    // Where the control says its input goes: its current row, its text cursor, or the middle
+    // of a plain control.
+    const QPoint at = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
+    QCoreApplication::sendEvent(control, &request);
+}
+
+} // namespace
+
 void addPageKeys(QTabWidget* pages) {
     const auto turnBy = [pages](int step) {
         const int count = pages->count();
@@ -25,11 +37,4 @@ void addContextMenuKeys(QWidget* window) {
             openContextMenuFromKeyboard(focus != nullptr ? focus : window);
         });
     }
-}
-
-void openContextMenuFromKeyboard(QWidget* control) {
-    // Where the control says its input goes: the middle of a plain control.
-    const QPoint at = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
-    QCoreApplication::sendEvent(control, &request);
 }

@@ -13,6 +13,3 @@ void addPageKeys(QTabWidget* pages);
 // current row, its text cursor), as a right-click there opens it: a control without a menu of
 // its own passes the request on to its parents.
 void addContextMenuKeys(QWidget* window);
-
-// What those keys do for `control`.
-void openContextMenuFromKeyboard(QWidget* control);

@@ -7,6 +7,7 @@
 #include "tests/support/accessibletree.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,10 +22,15 @@ namespace {
 class AboutAccessTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The program's icon, which the Program page shows.
+        QPixmap icon(32, 32);
+        icon.fill(Qt::darkBlue);
+        QApplication::setWindowIcon(icon);
         about.show();
         about.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
     }
+    void TearDown() override { QApplication::setWindowIcon(QIcon()); }
 
     TAboutForm about;
 };
@@ -45,6 +51,7 @@ TEST_F(AboutAccessTest, ControlsSayWhatTheyAreAndWhatTheyDo) {
         const char* name;
     } cases[] = {
         {&about, Dialog, "About Clipstash"},
+        {about.Image1, Graphic, "Program icon"},
         {about.Button2, Button, "Close"},
         {about.Memo3, EditableText, "Velmor Graphics"},
         {about.MButton3, Button, "Website"},
