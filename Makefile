@@ -1,5 +1,5 @@
 # Two commands do all set-up on a fresh Debian 12 or 13 machine: `make run` and `make test`.
-.PHONY: deps-run deps-test deps-desktops build build-all run test test-desktops package screenshot \
+.PHONY: deps-run deps-test deps-desktops deps-screenshots build build-all run test test-desktops package screenshot \
 	bench format clean
 
 # What building and running need; the test, fuzzing, benchmark and packaging tools on top.
@@ -9,6 +9,8 @@ deps-test:
 	scripts/deps.sh test
 deps-desktops:
 	scripts/deps.sh desktops
+deps-screenshots:
+	scripts/deps.sh screenshots
 
 # Extra options for cmake's configure step, e.g. CMAKE_OPTIONS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
 CMAKE_OPTIONS ?=
@@ -42,7 +44,7 @@ test-desktops: deps-test deps-desktops
 package: build-all
 	cpack --preset default
 
-screenshot: deps-test build
+screenshot: deps-screenshots build
 	scripts/screenshot.sh
 
 bench: build-all

@@ -58,9 +58,11 @@ void TAboutForm::FormShow() {
     ListBox2->clear();
     for (const LibraryRow& row : libraryTable())
         AddDllEntry(row.fileName, row.description);
-    const QPixmap icon = QApplication::windowIcon().pixmap(kIconSize);
+    // At the screen's resolution, so a scaled desktop shows it sharp at its size.
+    const QPixmap icon =
+        QApplication::windowIcon().pixmap(QSize(kIconSize, kIconSize), devicePixelRatioF());
     Image1->setPixmap(icon);
-    Image1->resize(icon.size());
+    Image1->resize(icon.deviceIndependentSize().toSize());
 }
 
 void TAboutForm::AddDllEntry(const QString& name, const QString& description) {

@@ -7,6 +7,7 @@
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/directorylistbox.h"
 #include "platform/classlib/filelistbox.h"
+#include "platform/classlib/focushandover.h"
 #include "platform/classlib/tapplication.h"
 #include "platform/classlib/timage.h"
 #include "platform/classlib/tregini.h"
@@ -132,9 +133,8 @@ void TForm1::stopClick() {
 
 void TForm1::showMonitoring(bool monitoring) {
     StartMonitoring1->setEnabled(!monitoring);
-    start->setEnabled(StartMonitoring1->isEnabled());
     StopMonitoring1->setEnabled(monitoring);
-    stop->setEnabled(StopMonitoring1->isEnabled());
+    switchEnabled(monitoring ? stop : start, monitoring ? start : stop);
 }
 
 void TForm1::NumEdit1Change() {

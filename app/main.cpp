@@ -2,6 +2,7 @@
 #include "about/aboutbox.h"
 #include "app/Unit1.h"
 #include "app/commandline.h"
+#include "app/programicon.h"
 #include "app/startup.h"
 #include "platform/classlib/tapplication.h"
 #include "platform/process/displaycheck.h"
@@ -66,8 +67,7 @@ int main(int argc, char** argv) {
     // every size where the program is installed.
     application.setDesktopFileName(QStringLiteral("com.example.velmor_graphics.Clipstash"));
     application.setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("com.example.velmor_graphics.Clipstash"),
-                         QIcon(QStringLiteral(":/clipstash.png"))));
+        QIcon::fromTheme(QStringLiteral("com.example.velmor_graphics.Clipstash"), programIcon()));
     // Installed first, so a signal during start-up waits for the window instead of killing it.
     TerminationSignals termination;
     try {

@@ -80,8 +80,9 @@ void TForm1::enterStorageFolder() {
 
 void TForm1::showEditor() {
     ExeButton1->setFileName(editor->FileName);
-    Label2->setText(QStringLiteral("Select Editing Program - Currently ") +
-                    fileNamePart(editor->FileName));
+    // The program's own "&" shows as itself; the label's marks the key that reaches the button.
+    Label2->setText(QStringLiteral("Select &Editing Program - Currently ") +
+                    fileNamePart(editor->FileName).replace(u'&', QStringLiteral("&&")));
     fitLabel(Label2);
 }
 

@@ -1,10 +1,13 @@
 #include "components/ExeButtn.h"
+#include "components/componentaccessibility.h"
 #include "components/exebuttonrules.h"
+#include "components/keyboardbutton.h"
 #include "platform/classlib/bevelframe.h"
 #include "platform/classlib/shortlabel.h"
 #include "platform/classlib/tcolor.h"
 #include "platform/process/desktoplauncher.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,7 +16,10 @@ constexpr int kIconLeft = 4;
 constexpr int kIconTop = 4;
 } // namespace
 
-TExeButton::TExeButton(QWidget* parent) : QWidget(parent) {}
+TExeButton::TExeButton(QWidget* parent) : QWidget(parent) {
+    registerComponentAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void TExeButton::StoreIcon(const QIcon& icon) {
     m_largeIcon = icon;
@@ -67,6 +73,20 @@ void TExeButton::Launch() {
         openWithDesktop(m_fileName, m_filePath);
 }
 
+void TExeButton::click() {
+    if (m_autoRun)
+        Launch();
+    emit OnClick();
+}
+
+void TExeButton::keyPressEvent(QKeyEvent* event) {
+    if (!pressesButton(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    click();
+}
+
 void TExeButton::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     if (event->button() == Qt::RightButton)
@@ -107,6 +127,7 @@ void TExeButton::paintEvent(QPaintEvent*) {
         else
             painter.drawPixmap(place, m_smallIcon);
     }
+    paintFocusFrame(painter, *this);
 }
 
 void TExeButton::paintLabel(QPainter& painter) {

@@ -41,6 +41,9 @@ public:
     // Opens the file: a launcher through GIO (or, with RunLink, the launcher file itself by the
     // desktop), a program started, any other file by the desktop. Nothing is reported.
     void Launch();
+    // What a click inside does: launches when AutoRun is set, then OnClick. Space, Return and
+    // Enter do it for the keyboard, assistive technology's press action too.
+    void click();
 
     bool Auto() const { return m_auto; }
     void setAuto(bool value) { StoreFlag(AutoFlag, value); }
@@ -65,6 +68,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

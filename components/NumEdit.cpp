@@ -1,9 +1,11 @@
 #include "components/NumEdit.h"
 
+#include "components/componentaccessibility.h"
 #include "components/numberkeys.h"
 #include "components/numberrules.h"
 #include "components/numbertext.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <cmath>
@@ -17,7 +19,13 @@ constexpr qsizetype kWorkingCopyLimit = 255;
 } // namespace
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
+    registerComponentAccessibility();
     connect(this, &QLineEdit::textChanged, this, &TNumEdit::changed);
+    // A screen reader says the new value of a spin button, as after each step of the arrows.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& shown) {
+        QAccessibleValueChangeEvent event(this, parseNumber(shown));
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void TNumEdit::setAllowDecimal(bool allow) {

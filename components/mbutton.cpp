@@ -1,5 +1,8 @@
 #include "components/mbutton.h"
+#include "components/componentaccessibility.h"
+#include "components/keyboardbutton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -49,6 +52,8 @@ TMButton::TMButton(QWidget* parent) : QWidget(parent) {
     m_flags[StretchFlag] = true;
     // Moves arrive without a button held, as the hover tracking needs.
     setMouseTracking(true);
+    registerComponentAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 bool TMButton::Flag(int index) const {
@@ -188,12 +193,41 @@ void TMButton::mouseReleaseEvent(QMouseEvent* event) {
     Refresh();
 }
 
+void TMButton::click() {
+    QPointer<TMButton> alive(this);
+    m_flags[DownFlag] = Latch() ? !Down() : true;
+    Refresh();
+    if (m_dropDownMenu && Down()) {
+        dropMenuDown();
+        return;
+    }
+    emit OnClick();
+    if (!alive)
+        return;
+    if (!Latch())
+        m_flags[DownFlag] = false;
+    Refresh();
+}
+
+void TMButton::keyPressEvent(QKeyEvent* event) {
+    if (!pressesButton(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    click();
+}
+
 void TMButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintBevel(painter);
+    paintPicture(painter);
+    paintFocusFrame(painter, *this);
+}
+
+void TMButton::paintPicture(QPainter& painter) {
     if (m_bitmap.isNull())
         return;
-    const QRect target = pictureRect(size(), m_bitmap.size(), Stretch());
+    const QRect target = pictureRect(size(), m_bitmap.deviceIndependentSize().toSize(), Stretch());
     if (Stretch()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, m_bitmap);

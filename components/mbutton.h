@@ -79,8 +79,12 @@ public:
     virtual void SetFlag(int index, bool value);
     // Repaints at once, before the caller goes on.
     virtual void Refresh();
-    // Copies the picture into the button's own bitmap, then repaints.
+    // Copies the picture into the button's own bitmap, then repaints. A picture made for a
+    // high-resolution screen (its device pixel ratio above 1) takes the room of its 1x size.
     virtual void setBitmap(const QImage& picture);
+    // What a press and release of the left button over it do. Space, Return and Enter do it
+    // for the keyboard, assistive technology's press action too.
+    void click();
 
     // The owned picture; changes made to it directly show at the next repaint.
     QImage& Bitmap() { return m_bitmap; }
@@ -128,12 +132,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void stopTracking();
     void dropMenuDown();
     void paintBevel(QPainter& painter);
+    void paintPicture(QPainter& painter);
 
     QPointer<QMenu> m_dropDownMenu;
     QImage m_bitmap;

@@ -2,6 +2,7 @@
 
 namespace {
 
+constexpr std::int8_t kSelectAll = 1; // Ctrl+A
 constexpr std::int8_t kBackspace = 8;
 constexpr std::int8_t kTab = 9;
 constexpr std::int8_t kLineFeed = 10;
@@ -61,6 +62,9 @@ std::optional<std::int8_t> typedCharacter(int key, Qt::KeyboardModifiers modifie
 }
 
 KeyVerdict judgeKey(std::int8_t character, const FieldState& field) {
+    // Selects the text, as in every field: it types nothing, wherever the cursor is.
+    if (character == kSelectAll)
+        return KeyVerdict::Accept;
     if (beforeLeadingMinus(field))
         return KeyVerdict::Refuse;
     if (character >= '0' && character <= '9')

@@ -1,5 +1,7 @@
 #include "components/thumb.h"
 #include "components/bitmapfile.h"
+#include "components/componentaccessibility.h"
+#include "components/keyboardbutton.h"
 #include "components/thumbrules.h"
 #include "imagelib/quorpix.h"
 #include "imagelib/quorpixlibrary.h"
@@ -11,6 +13,8 @@
 #include "platform/process/tempfolder.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -40,6 +44,10 @@ void saveBitmap(const QImage& bitmap, const QString& fileName) {
 
 TThumbnail::TThumbnail(QWidget* parent) : QWidget(parent) {
     setGeometry(-120, -120, 88, 100);
+    registerComponentAccessibility();
+    // Reached by Tab, so a screen reader user hears which picture is shown.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(pictureDescription(QString(), {}, 0));
 }
 
 TThumbnail::~TThumbnail() = default;
@@ -118,6 +126,9 @@ void TThumbnail::beginLoad(const QString& fileName) {
     m_hasPicture = false;
     m_fileName = fileName;
     m_label = fileNamePart(fileName);
+    // The file's own size, read from its header: the shown picture is a reduced copy.
+    setAccessibleName(
+        pictureDescription(fileName, QImageReader(fileName).size(), QFileInfo(fileName).size()));
     m_cacheName = thumbnailCacheName(fileName, CacheDirectory);
 }
 
@@ -209,6 +220,7 @@ void TThumbnail::paintEvent(QPaintEvent*) {
     paintLabel(painter);
     if (m_hasPicture)
         painter.drawImage(m_position, m_display);
+    paintFocusFrame(painter, *this);
 }
 
 void TThumbnail::paintFrame(QPainter& painter) {

@@ -2,6 +2,8 @@
 #include "imagelib/quorpix.h"
 #include "platform/classlib/pathparts.h"
 
+#include <QLocale>
+
 QString thumbnailCacheName(const QString& fileName, const QString& cacheDirectory) {
     const QString base =
         fileName.left(fileName.size() - extensionPart(fileName).size()) + QStringLiteral("._tm");
@@ -46,4 +48,15 @@ FrameColours thumbnailFrameColours(bool border, bool down) {
     if (border)
         return down ? FrameColours{cl3DDkShadow, cl3DLight} : FrameColours{cl3DLight, cl3DDkShadow};
     return down ? FrameColours{cl3DDkShadow, cl3DDkShadow} : FrameColours{};
+}
+
+QString pictureDescription(const QString& fileName, QSize pixels, qint64 bytes) {
+    if (fileName.isEmpty())
+        return QStringLiteral("No picture");
+    QString description = fileNamePart(fileName);
+    if (pixels.isValid())
+        description += QStringLiteral(", %1 by %2 pixels").arg(pixels.width()).arg(pixels.height());
+    // Spoken as kilobytes and megabytes, where the binary prefixes would be spelt out.
+    return description + QStringLiteral(", ") +
+           QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }

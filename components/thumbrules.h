@@ -29,6 +29,11 @@ QPoint thumbnailPlace(QSize picture, int side);
 // is kept; placed by thumbnailPlace.
 ThumbnailFit fitThumbnail(QSize picture, int side);
 
+// What assistive technology says of the shown picture: its file name, its size in pixels when
+// known (a valid size) and in bytes, as "grab_000.jpg, 640 by 400 pixels, 52.1 kB";
+// "No picture" when no file is shown.
+QString pictureDescription(const QString& fileName, QSize pixels, qint64 bytes);
+
 // Frame colours by Border and Down; nullopt stands for the control's own colour.
 struct FrameColours {
     std::optional<TColor> topLeft;

@@ -9,11 +9,13 @@ extern "C" {
 #endif
 
 // B,G,R pixels; stride is the signed byte distance from a row to the one shown below it.
+// name, the file's name without its folder in UTF-8, titles the window.
 struct QuorpixViewImage {
     int width;
     int height;
     ptrdiff_t stride;
     const unsigned char* topRow;
+    const char* name;
 };
 
 // Shows the picture full-screen until a key or a click; 0 when no window could be shown.

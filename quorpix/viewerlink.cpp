@@ -36,8 +36,9 @@ bool showFullScreen(const std::string& path) {
     if (!show)
         return false;
     makeBgr(picture);
+    const std::string name = path.substr(path.rfind('/') + 1);
     const QuorpixViewImage image{picture.width, picture.height, picture.downPitch(),
-                                 picture.topRow()};
+                                 picture.topRow(), name.c_str()};
     return show(&image) != 0;
 }
 

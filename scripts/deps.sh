@@ -3,6 +3,7 @@
 #   scripts/deps.sh run    what building and running the program need (`make run`)
 #   scripts/deps.sh test   that, and the test, fuzzing, benchmark and packaging tools (`make test`)
 #   scripts/deps.sh desktops  the desktops the desktop tests start (KWin, Klipper, GNOME Shell)
+#   scripts/deps.sh screenshots  what the README's pictures are taken with (`make screenshot`)
 # Names are the releases' own unversioned ones; where a package is versioned by release (the
 # clang runtime), the unversioned package that depends on the release's default is named.
 # "a|b": the first of these the release has. "name?": left out, and said so, where the release
@@ -46,6 +47,14 @@ test_packages=(
     dpkg-dev file binutils desktop-file-utils appstream
 )
 
+screenshot_packages=(
+    # a private X server, clicks and the pictures themselves
+    xvfb xauth xdotool imagemagick
+    # a dark theme as Qt programs outside KDE get one: qt6ct's colour schemes, with the icon
+    # theme whose folders the folder list shows
+    qt6ct adwaita-icon-theme
+)
+
 desktop_packages=(
     # KDE Plasma's compositor and its clipboard manager Klipper (in the clipboard applet that
     # plasma-workspace ships); GNOME Shell; Xwayland for both; a session bus of their own
@@ -56,8 +65,9 @@ case "${1:-}" in
 run) packages=("${run_packages[@]}") ;;
 test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
 desktops) packages=("${desktop_packages[@]}") ;;
+screenshots) packages=("${run_packages[@]}" "${screenshot_packages[@]}") ;;
 *)
-    echo "usage: $0 run|test|desktops" >&2
+    echo "usage: $0 run|test|desktops|screenshots" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Renders data/icons/clipstash.svg to the hicolor theme sizes and to the 32 px window icon; run by hand after editing the SVG.
+# Renders data/icons/clipstash.svg to the hicolor theme sizes, which the program also carries
+# for its window icon, and the About window's pictures to their 2x and 3x files; run by hand
+# after editing an SVG.
 set -euo pipefail
 
 if ! command -v rsvg-convert >/dev/null 2>&1; then
@@ -20,5 +22,13 @@ done
 mkdir -p "$hicolor/scalable/apps"
 cp "$source_svg" "$hicolor/scalable/apps/$app_id.svg"
 
-# The window icon and the About window picture are compiled in from this file.
-rsvg-convert --width 32 --height 32 --output "$root/app/clipstash.png" "$source_svg"
+# The About window's pictures with their 1x sizes: those PNGs are drawn by hand, the larger
+# ones come from the SVGs.
+for picture in "website 40 32" "mail 40 32" "velmor 134 137"; do
+    read -r name width height <<<"$picture"
+    base="$root/about/pictures/$name"
+    for scale in 2 3; do
+        rsvg-convert --width $((width * scale)) --height $((height * scale)) \
+            --output "$base@${scale}x.png" "$base.svg"
+    done
+done

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QFont>
+#include <initializer_list>
+
+class QWidget;
 
 // Sets the widget's designed geometry and hands it back, so a control is made and placed in one
 // expression.
@@ -13,3 +16,6 @@ Widget* placed(Widget* widget, int left, int top, int width, int height) {
 
 // The desktop's interface face at the designer's 11-pixel size.
 QFont designerFont();
+
+// Tab visits the controls in the order given, the order in which the page reads.
+void setTabChain(std::initializer_list<QWidget*> controls);

@@ -10,12 +10,10 @@
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;
-constexpr int kIndentSpacesPerLevel = 2;
 } // namespace
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemDoubleClicked, this,
+TDirectoryListBox::TDirectoryListBox(QWidget* parent) : TChooserList(parent) {
+    connect(this, &TChooserList::itemChosen, this,
             [this](QListWidgetItem* item) { setDirectory(item->data(kPathRole).toString()); });
     // Like any folder browser it opens where the process is.
     m_directory = QDir::currentPath();
@@ -61,11 +59,9 @@ void TDirectoryListBox::fill() {
 void TDirectoryListBox::addFolderItem(const QString& path, const QString& text, int depth,
                                       bool open) {
     // Indenting by depth shows the ancestors as a path, the way folder trees read.
-    const QString indent(depth * kIndentSpacesPerLevel, u' ');
-    auto* item = new QListWidgetItem(
-        style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon),
-        indent + text, this);
+    QListWidgetItem* item =
+        addRow(style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon),
+               text, depth);
     item->setData(kPathRole, path);
-    item->setSizeHint(QSize(0, m_itemHeight));
     item->setData(Qt::ToolTipRole, path);
 }

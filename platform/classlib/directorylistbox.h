@@ -1,11 +1,12 @@
-// Folder browser: the current folder's ancestors, then its sub-folders; double-click enters.
+// Folder browser: the current folder's ancestors, then its sub-folders; a double-click, or
+// Return on the current row, enters.
 #pragma once
 
-#include <QListWidget>
+#include "platform/classlib/chooserlist.h"
 
 class TFileListBox;
 
-class TDirectoryListBox final : public QListWidget {
+class TDirectoryListBox final : public TChooserList {
     Q_OBJECT
 public:
     explicit TDirectoryListBox(QWidget* parent = nullptr);
@@ -15,7 +16,6 @@ public:
     // folder cannot be entered, leaving the list where it was.
     void setDirectory(const QString& folder);
     void setFileList(TFileListBox* fileList);
-    void setItemHeight(int height) { m_itemHeight = height; }
 
 signals:
     void directoryChanged(const QString& folder);
@@ -26,5 +26,4 @@ private:
 
     QString m_directory;
     TFileListBox* m_fileList = nullptr;
-    int m_itemHeight = 16;
 };

@@ -2,14 +2,15 @@
 #include "platform/classlib/pathparts.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
+TFileListBox::TFileListBox(QWidget* parent) : TChooserList(parent) {
+    setItemHeight(13);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemSelectionChanged, this, &TFileListBox::OnChange);
-    connect(this, &QListWidget::itemDoubleClicked, this, &TFileListBox::OnDblClick);
+    connect(this, &TChooserList::itemChosen, this, &TFileListBox::OnDblClick);
 }
 
 void TFileListBox::setMask(const QString& mask) {
@@ -39,8 +40,7 @@ void TFileListBox::reread(const QString& selectedName) {
             const QStringList names =
                 dir.entryList(m_masks, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
             for (const QString& name : names) {
-                auto* item = new QListWidgetItem(name, this);
-                item->setSizeHint(QSize(0, m_itemHeight));
+                QListWidgetItem* item = addRow(QIcon(), name);
                 if (name == selectedName)
                     setCurrentItem(item);
             }

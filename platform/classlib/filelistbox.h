@@ -1,17 +1,17 @@
 // List of the files of one folder that match a mask, the grab list of the main window.
 #pragma once
 
-#include <QListWidget>
+#include "platform/classlib/chooserlist.h"
+
 #include <QStringList>
 
-class TFileListBox final : public QListWidget {
+class TFileListBox final : public TChooserList {
     Q_OBJECT
 public:
     explicit TFileListBox(QWidget* parent = nullptr);
 
     // Masks separated by ';', matched without regard to letter case.
     void setMask(const QString& mask);
-    void setItemHeight(int height) { m_itemHeight = height; }
     QString Directory() const { return m_directory; }
     // Lists `folder` with nothing selected.
     void setDirectory(const QString& folder);
@@ -24,6 +24,7 @@ public:
 
 signals:
     void OnChange();
+    // A double-click on a file, or Return on the current one.
     void OnDblClick();
 
 private:
@@ -32,5 +33,4 @@ private:
 
     QString m_directory;
     QStringList m_masks;
-    int m_itemHeight = 13;
 };

@@ -12,6 +12,8 @@ QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent) {
     button->setAutoRepeat(true);
     // Clicking must not take the focus: leaving the edit would validate it mid-step.
     button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Increase")
+                                                   : QStringLiteral("Decrease"));
     return button;
 }
 

@@ -30,7 +30,7 @@ quorpix_viewer_show(const QuorpixViewImage* image) {
     // A local loop keeps the caller's timers and other events going while the picture shows;
     // modality keeps the caller's windows from taking clicks and keys meanwhile.
     QEventLoop loop;
-    ViewerWindow window(toImage(*image), loop);
+    ViewerWindow window(toImage(*image), QString::fromUtf8(image->name ? image->name : ""), loop);
     window.setWindowModality(Qt::ApplicationModal);
     window.showFullScreen();
     window.activateWindow();

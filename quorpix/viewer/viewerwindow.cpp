@@ -4,10 +4,12 @@
 #include <QEventLoop>
 #include <QPainter>
 
-ViewerWindow::ViewerWindow(QImage picture, QEventLoop& loop)
+ViewerWindow::ViewerWindow(QImage picture, const QString& name, QEventLoop& loop)
     : m_picture(std::move(picture)), m_loop(loop) {
     setObjectName(QStringLiteral("quorpixViewer"));
-    setWindowTitle(QStringLiteral("quorpix"));
+    // What a screen reader says as the window opens, as a picture viewer names its picture.
+    setWindowTitle(name);
+    setAccessibleDescription(QStringLiteral("Press any key or click to close"));
     setCursor(Qt::BlankCursor);
 }
 

@@ -8,8 +8,8 @@ class QEventLoop;
 
 class ViewerWindow final : public QWidget {
 public:
-    // loop is quit when the window closes.
-    ViewerWindow(QImage picture, QEventLoop& loop);
+    // Titled with the picture's file name; loop is quit when the window closes.
+    ViewerWindow(QImage picture, const QString& name, QEventLoop& loop);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,10 +2,10 @@
 #include "about/aboutbox.h"
 #include "about/librarytable.h"
 #include "components/mbutton.h"
+#include "tests/about/linkcatcher.h"
 #include "tests/support/printers.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -22,24 +22,6 @@ namespace {
 const QString kVersion = QStringLiteral("%1.00.%2")
                              .arg(CLIPSTASH_VERSION_MAJOR)
                              .arg(CLIPSTASH_VERSION_PATCH * 65536u + CLIPSTASH_BUILD_NUMBER);
-
-// Takes the links the window hands to the desktop instead of opening them.
-class LinkCatcher final : public QObject {
-    Q_OBJECT
-public:
-    LinkCatcher() {
-        for (const char* scheme : {"https", "mailto"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~LinkCatcher() override {
-        for (const char* scheme : {"https", "mailto"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 // The About window over a stand-in for the main window.
 class AboutFormTest : public testing::Test {
@@ -60,7 +42,7 @@ protected:
 };
 
 TEST_F(AboutFormTest, FixedWindowWithFourPages) {
-    EXPECT_EQ(about->windowTitle(), "About ");
+    EXPECT_EQ(about->windowTitle(), "About Clipstash");
     EXPECT_EQ(about->size(), QSize(458, 308));
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
     ASSERT_EQ(about->PageControl1->count(), 4);
@@ -68,7 +50,7 @@ TEST_F(AboutFormTest, FixedWindowWithFourPages) {
     for (int page = 0; page < 4; ++page)
         EXPECT_EQ(about->PageControl1->tabText(page), captions[page]);
     EXPECT_EQ(about->PageControl1->currentIndex(), 0);
-    EXPECT_EQ(about->Button2->text(), "Close");
+    EXPECT_EQ(about->Button2->text(), "&Close");
     EXPECT_EQ(about->Button2->parentWidget(), about);
     EXPECT_EQ(about->MButton4->parentWidget(), about);
     EXPECT_TRUE(about->Memo1->isReadOnly());
@@ -192,5 +174,3 @@ TEST_F(AboutFormTest, CloseButtonClosesOnly) {
 }
 
 } // namespace
-
-#include "aboutform_test.moc"

@@ -196,7 +196,7 @@ TEST_F(BrowserTest, CancelledEditorChoiceKeepsTheEditorAndRefreshesTheLabel) {
     form->ExeButton1Click();
     EXPECT_EQ(form->editor->FileName, "/opt/paint/bin/paint.sh");
     EXPECT_EQ(form->ExeButton1->FileName(), "/opt/paint/bin/paint.sh");
-    EXPECT_EQ(form->Label2->text(), "Select Editing Program - Currently paint.sh");
+    EXPECT_EQ(form->Label2->text(), "Select &Editing Program - Currently paint.sh");
     EXPECT_EQ(form->editor->InitialDir, "/opt/paint/bin/");
 }
 
@@ -207,5 +207,5 @@ TEST_F(BrowserTest, ChosenEditorIsShownOnTheButtonAndLabel) {
     form->ExeButton1Click();
     EXPECT_EQ(form->editor->FileName, editor.program());
     EXPECT_EQ(form->ExeButton1->Caption(), "gimp");
-    EXPECT_EQ(form->Label2->text(), "Select Editing Program - Currently gimp.sh");
+    EXPECT_EQ(form->Label2->text(), "Select &Editing Program - Currently gimp.sh");
 }

@@ -51,7 +51,7 @@ TEST_F(SettingsTest, WindowShowsWhatIsStored) {
              EXPECT_TRUE(form.CheckBox2->isChecked());
              EXPECT_TRUE(form.CheckBox3->isChecked());
              EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
-             EXPECT_EQ(form.Label2->text(), "Select Editing Program - Currently xdg-open");
+             EXPECT_EQ(form.Label2->text(), "Select &Editing Program - Currently xdg-open");
              EXPECT_EQ(form.monitor().grabCounter(), 0);
              EXPECT_EQ(form.DirBox->Directory(), defaultStorage());
              EXPECT_TRUE(QDir(defaultStorage()).exists());
@@ -108,7 +108,7 @@ TEST_F(SettingsTest, WindowShowsWhatIsStored) {
         {"editor",
          {{"Edit", "/opt/paint/bin/paint.sh"}},
          [](TForm1& form) {
-             EXPECT_EQ(form.Label2->text(), "Select Editing Program - Currently paint.sh");
+             EXPECT_EQ(form.Label2->text(), "Select &Editing Program - Currently paint.sh");
          }},
     };
     QTemporaryDir startFolder;

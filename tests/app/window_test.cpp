@@ -47,18 +47,18 @@ TEST_F(WindowTest, ControlsAtTheirPositionsWithTheirCaptions) {
         const char* caption;
     };
     const Case cases[] = {
-        {form->stop, {8, 200, 129, 25}, "Stop Monitoring"},
-        {form->start, {8, 228, 129, 25}, "Start Monitoring"},
-        {form->clear, {144, 228, 121, 25}, "Clear Grabs"},
-        {form->doedit, {296, 228, 49, 25}, "Edit"},
-        {form->crop, {352, 228, 49, 25}, "View"},
-        {form->del, {408, 228, 49, 25}, "Delete"},
-        {form->save, {464, 228, 49, 25}, "Save"},
-        {form->about, {392, 236, 113, 25}, "About"},
-        {form->CheckBox1, {64, 128, 313, 17}, "Offer to clear all grabs on program exit"},
-        {form->CheckBox2, {64, 152, 313, 17}, "Continue Grab count from previous Session"},
-        {form->CheckBox3, {64, 176, 217, 25}, "Use Jpeg format for Grabs"},
-        {form->RadioGroup1, {336, 136, 137, 89}, "Double Click"},
+        {form->stop, {8, 200, 129, 25}, "S&top Monitoring"},
+        {form->start, {8, 228, 129, 25}, "&Start Monitoring"},
+        {form->clear, {144, 228, 121, 25}, "&Clear Grabs"},
+        {form->doedit, {296, 228, 49, 25}, "&Edit"},
+        {form->crop, {352, 228, 49, 25}, "&View"},
+        {form->del, {408, 228, 49, 25}, "&Delete"},
+        {form->save, {464, 228, 49, 25}, "S&ave"},
+        {form->about, {392, 236, 113, 25}, "&About"},
+        {form->CheckBox1, {64, 128, 313, 17}, "&Offer to clear all grabs on program exit"},
+        {form->CheckBox2, {64, 152, 313, 17}, "&Continue Grab count from previous Session"},
+        {form->CheckBox3, {64, 176, 217, 25}, "Use &Jpeg format for Grabs"},
+        {form->RadioGroup1, {336, 136, 137, 89}, "Dou&ble Click"},
         {form->DirBox, {8, 32, 129, 161}, nullptr},
         {form->FileBox, {144, 8, 121, 217}, nullptr},
         {form->NumEdit1, {24, 64, 41, 21}, nullptr},
@@ -81,13 +81,13 @@ TEST_F(WindowTest, LabelsSitAtTheirPlacesSizedToTheirCaptions) {
         const char* caption;
     };
     const Case cases[] = {
-        {form->Label2, {88, 32}, "Select Editing Program - Currently xdg-open"},
-        {form->Label5, {392, 52}, "Grab File Prefix"},
-        {form->Label3, {88, 66}, "Delay between Clipboard checks (1000=1 second)"},
+        {form->Label2, {88, 32}, "Select &Editing Program - Currently xdg-open"},
+        {form->Label5, {392, 52}, "Grab File &Prefix"},
+        {form->Label3, {88, 66}, "&Delay between Clipboard checks (1000=1 second)"},
         {form->Label4,
          {88, 98},
-         "Maximum Number of Clips to Store (grabbing will restart at grab_000 when exceeded)"},
-        {form->Label1, {88, 212}, "Jpeg Quality setting (%)"},
+         "&Maximum Number of Clips to Store (grabbing will restart at grab_000 when exceeded)"},
+        {form->Label1, {88, 212}, "Jpeg &Quality setting (%)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.label->text().toStdString(), c.caption);
@@ -106,7 +106,7 @@ TEST_F(WindowTest, StartsWithDefaultsNotTheDesignedValues) {
     EXPECT_TRUE(form->CheckBox2->isChecked());
     EXPECT_TRUE(form->CheckBox3->isChecked());
     EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
-    EXPECT_EQ(form->Label2->text(), "Select Editing Program - Currently xdg-open");
+    EXPECT_EQ(form->Label2->text(), "Select &Editing Program - Currently xdg-open");
     EXPECT_EQ(form->Timer1->Interval(), 500);
     EXPECT_EQ(form->monitor().grabCounter(), 0);
 }
@@ -133,22 +133,22 @@ QStringList enabledItems(const QMenu* menu) {
 } // namespace
 
 TEST_F(WindowTest, StartAndStopSwitchButtonsMenuAndTimer) {
-    const QStringList idle{"+Start Monitoring",
-                           "-Stop Monitoring",
-                           "+Clear Grabs",
-                           "+Edit",
-                           "+View",
-                           "+Delete",
-                           "+Save",
-                           "+Restore Window Size"};
+    const QStringList idle{"+&Start Monitoring",
+                           "-S&top Monitoring",
+                           "+&Clear Grabs",
+                           "+&Edit",
+                           "+&View",
+                           "+&Delete",
+                           "+S&ave",
+                           "+&Restore Window Size"};
     EXPECT_EQ(enabledItems(form->PopupMenu1), idle);
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_FALSE(form->stop->isEnabled());
 
     form->StartMonitoring1->trigger();
     QStringList monitoring = idle;
-    monitoring[0] = "-Start Monitoring";
-    monitoring[1] = "+Stop Monitoring";
+    monitoring[0] = "-&Start Monitoring";
+    monitoring[1] = "+S&top Monitoring";
     EXPECT_EQ(enabledItems(form->PopupMenu1), monitoring);
     EXPECT_TRUE(form->Timer1->isTicking());
     EXPECT_FALSE(form->start->isEnabled());

@@ -118,6 +118,21 @@ TEST_F(MButtonPaintTest, UnstretchedPictureIsCentredAtItsOwnSize) {
     EXPECT_EQ(image.pixel(44, 35), kFace.rgb());
 }
 
+// A picture made for a screen scaled by 2 takes the room of its 1x size, each of its pixels a
+// half pixel of the button, so it is drawn sharp there.
+TEST_F(MButtonPaintTest, HighResolutionPictureTakesTheRoomOfItsOneTimesSize) {
+    button->resize(49, 41);
+    button->setStretch(false);
+    QImage sharp = patternPicture(80, 64);
+    sharp.setDevicePixelRatio(2);
+    button->setBitmap(sharp);
+    const QImage image = rendered();
+    EXPECT_EQ(image.pixel(3, 4), kFace.rgb());
+    EXPECT_NE(image.pixel(4, 4), kFace.rgb());
+    EXPECT_NE(image.pixel(43, 35), kFace.rgb());
+    EXPECT_EQ(image.pixel(44, 35), kFace.rgb());
+}
+
 TEST_F(MButtonPaintTest, StretchedPictureFillsTheFaceInsideTheBevel) {
     QImage plain(4, 4, QImage::Format_RGB32);
     plain.fill(Qt::yellow);

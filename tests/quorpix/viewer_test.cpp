@@ -3,6 +3,7 @@
 #include "tests/quorpix/module.h"
 #include "tests/quorpix/testbmp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,7 @@ QWidget* openViewer() {
 struct Seen {
     bool window = false;
     bool fullScreen = false;
+    QString title;
     QImage shown;
     int ticksWhileOpen = 0;
 };
@@ -43,7 +45,9 @@ int showAndClose(const std::string& path, const std::function<void(QWidget*)>& c
         if (!viewer || ticks < 3)
             return;
         watcher.stop();
-        seen = {true, viewer->isFullScreen(), viewer->grab().toImage(), ticks};
+        seen = {true, viewer->isFullScreen(),
+                QAccessible::queryAccessibleInterface(viewer)->text(QAccessible::Name),
+                viewer->grab().toImage(), ticks};
         close(viewer);
     });
     watcher.start(10);
@@ -76,6 +80,8 @@ TEST(Viewer, ShowsThePictureFittedOnBlackUntilAKeyOrAClick) {
         EXPECT_EQ(showAndClose(dir.file("wide.bmp"), closer.close, seen) & 0xFF, 1);
         ASSERT_TRUE(seen.window);
         EXPECT_TRUE(seen.fullScreen);
+        // What a screen reader says as it opens: the picture's name.
+        EXPECT_EQ(seen.title, "wide.bmp");
         EXPECT_EQ(seen.shown.size(), QApplication::primaryScreen()->size());
         EXPECT_GE(seen.ticksWhileOpen, 3);
         EXPECT_EQ(pixelAt(seen.shown, 0.5, 0.5), qRgb(220, 20, 30));

@@ -1,4 +1,4 @@
-// The thumbnail's fit, scale, cache-name, label and frame rules.
+// The thumbnail's fit, scale, cache-name, label and frame rules, and what it tells screen readers.
 #include "components/thumbrules.h"
 #include "platform/classlib/shortlabel.h"
 
@@ -85,4 +85,24 @@ TEST(ThumbnailRules, FrameColours) {
     EXPECT_FALSE(thumbnailFrameColours(false, false).bottomRight.has_value());
     EXPECT_EQ(thumbnailFrameColours(false, true).topLeft, cl3DDkShadow);
     EXPECT_EQ(thumbnailFrameColours(false, true).bottomRight, cl3DDkShadow);
+}
+
+TEST(ThumbnailRules, DescriptionForScreenReaders) {
+    const struct {
+        const char* file;
+        QSize pixels;
+        qint64 bytes;
+        const char* expected;
+    } cases[] = {
+        {"/home/ann/Shots/grab_000.jpg",
+         {640, 400},
+         53350,
+         "grab_000.jpg, 640 by 400 pixels, 52.1 kB"},
+        {"/tmp/big.png", {3840, 2160}, 6 * 1024 * 1024, "big.png, 3840 by 2160 pixels, 6.0 MB"},
+        {"/tmp/odd.tga", {}, 900, "odd.tga, 900 bytes"}, // a format whose size is not read
+        {"", {}, 0, "No picture"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pictureDescription(QString::fromLatin1(c.file), c.pixels, c.bytes).toStdString(),
+                  c.expected);
 }

@@ -123,11 +123,11 @@ TEST_F(TrayTest, IconDocksAndItsMenuStartsAndStopsMonitoring) {
         << "the icon was never docked";
     EXPECT_TRUE(tray->icon()->toolTip().contains(storage.path()));
 
-    menuItem(*tray, "Start Monitoring")->trigger();
+    menuItem(*tray, "&Start Monitoring")->trigger();
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_TRUE(tray->icon()->toolTip().contains("Clipstash: monitoring"));
-    EXPECT_FALSE(menuItem(*tray, "Start Monitoring")->isEnabled());
-    menuItem(*tray, "Stop Monitoring")->trigger();
+    EXPECT_FALSE(menuItem(*tray, "&Start Monitoring")->isEnabled());
+    menuItem(*tray, "S&top Monitoring")->trigger();
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_TRUE(tray->icon()->toolTip().contains("not monitoring"));
 
