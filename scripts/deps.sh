@@ -57,8 +57,12 @@ screenshot_packages=(
 
 desktop_packages=(
     # KDE Plasma's compositor and its clipboard manager Klipper (in the clipboard applet that
-    # plasma-workspace ships); GNOME Shell; Xwayland for both; a session bus of their own
-    kwin-wayland plasma-workspace gnome-shell xwayland dbus-daemon dbus-user-session
+    # plasma-workspace ships; Plasma 6.3 runs it only inside the whole plasmashell, which
+    # plasma-desktop brings); Plasma 5's Wayland session, whose Qt 5 Wayland platform Klipper
+    # needs there (later releases lack the package); GNOME Shell; Xwayland for them all
+    kwin-wayland plasma-workspace plasma-desktop "plasma-workspace-wayland?" gnome-shell xwayland
+    # labwc, a wlroots desktop (from Debian 13 on); a session bus of their own
+    "labwc?" dbus-daemon dbus-user-session
 )
 
 case "${1:-}" in

@@ -4,7 +4,29 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/xattr.h>
+
+namespace {
+// Whether `file` carries file capabilities outside this machine's bounding set, which make exec
+// fail with EPERM (a container may withhold cap_sys_resource, which Debian 12's KWin carries).
+bool capabilitiesOutsideBoundingSet(const QString& file) {
+    vfs_cap_data capabilities{};
+    const ssize_t size = getxattr(QFile::encodeName(file).constData(), "security.capability",
+                                  &capabilities, sizeof capabilities);
+    if (size < static_cast<ssize_t>(XATTR_CAPS_SZ_1))
+        return false;
+    const int words = size >= static_cast<ssize_t>(XATTR_CAPS_SZ_2) ? 2 : 1;
+    for (int bit = 0; bit < 32 * words; ++bit)
+        if ((capabilities.data[bit / 32].permitted >> (bit % 32) & 1) &&
+            prctl(PR_CAPBSET_READ, bit) == 0)
+            return true;
+    return false;
+}
+} // namespace
 
 Desktop::Desktop() : m_environment(QProcessEnvironment::systemEnvironment()) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM"})
@@ -19,6 +41,17 @@ Desktop::~Desktop() {
             (*it)->waitForFinished();
         }
     }
+}
+
+QString Desktop::runnable(const QString& program) {
+    const QString path = installed(program);
+    if (!capabilitiesOutsideBoundingSet(path))
+        return path;
+    // A copy has no file capabilities; the programs run here need none of them.
+    const QString copy = runtimeFolder() + "/" + QFileInfo(path).fileName();
+    if (!QFileInfo::exists(copy))
+        QFile::copy(path, copy);
+    return copy;
 }
 
 QString Desktop::runtimeFolder() const {

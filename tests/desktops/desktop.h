@@ -18,6 +18,9 @@ public:
     // displays once they are known.
     QProcessEnvironment& environment() { return m_environment; }
     QString runtimeFolder() const;
+    // The installed `program`, or where its file capabilities would keep it from starting
+    // here, a copy of it without them.
+    QString runnable(const QString& program);
 
     // Starts `program` in the background, its output kept under `name` for log(name), with
     // `extra` variables on top of the desktop's.

@@ -53,7 +53,7 @@ protected:
                               "800",       "--socket",        "wayland-kwin"};
         if (xwayland)
             arguments << "--xwayland";
-        desktop.start("kwin_wayland", arguments, "kwin");
+        desktop.start(desktop.runnable("kwin_wayland"), arguments, "kwin");
         const QString socket = desktop.runtimeFolder() + "/wayland-kwin";
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, kStartMs))
             << "KWin did not start: " << qPrintable(desktop.log("kwin"));
