@@ -33,12 +33,13 @@ test: deps-test
 	$(MAKE) build-all
 	scripts/test.sh
 
-# The tests on today's desktops (headless KWin with Klipper, GNOME Shell, sway) and the X11 and
-# Wayland clipboard tests, with those desktops installed.
+# The tests on the desktops of this release (headless KWin with Klipper, GNOME Shell, labwc), with
+# those desktops installed, and the X11 and Wayland clipboard tests; on the build there is (made
+# where missing). DESKTOP_LABELS=desktop runs the desktop tests alone, after a `make test`.
+DESKTOP_LABELS ?= desktop|wayland|x11
 test-desktops: deps-test deps-desktops
-	rm -rf build
 	$(MAKE) build-all
-	scripts/test.sh --desktops
+	scripts/test.sh --labels '$(DESKTOP_LABELS)'
 
 # build/clipstash_<version>_<arch>.deb, installed with `sudo apt-get install ./build/clipstash_*.deb`.
 package: build-all

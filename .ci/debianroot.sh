@@ -3,8 +3,9 @@
 # with the very commands the README gives. The root is made with debootstrap from the mirror
 # that this machine's apt already uses; /proc, /sys and /dev are bound in and the checkout is
 # copied.
-#   .ci/debianroot.sh SUITE TARGET   e.g. trixie test, or testing test-desktops
-#   CLIPSTASH_ROOT  keep the root in this folder and reuse it (default: a fresh one, removed)
+#   .ci/debianroot.sh SUITE MAKE-ARGUMENTS...   e.g. trixie test, or testing test-desktops
+#   CLIPSTASH_ROOT  keep the root in this folder and reuse it, its build too (default: a fresh
+#                   one, removed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,7 +29,8 @@ host_mirror() {
 }
 
 suite=${1:?suite}
-target=${2:?make target}
+shift
+[ $# -gt 0 ] || { echo "no make target given" >&2; exit 2; }
 mirror=$(host_mirror)
 [ -n "$mirror" ] || { echo "no Debian mirror found in apt's sources" >&2; exit 1; }
 command -v debootstrap >/dev/null || {
@@ -73,14 +75,15 @@ mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"
 mount --rbind /dev "$root/dev"
 
-rm -rf "$root/clipstash"
-mkdir "$root/clipstash"
+# A reused root keeps its build: the copied files keep their times, so only what changed is built.
+mkdir -p "$root/clipstash"
+find "$root/clipstash" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
 # The files git knows and those it does not ignore, as they are in the work tree now.
 git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
     tar --null -T - -c | tar -x -C "$root/clipstash"
 
-echo "make $target on Debian $(cat "$root/etc/debian_version")"
+echo "make $* on Debian $(cat "$root/etc/debian_version")"
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    make -C /clipstash "$target" CMAKE_OPTIONS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    make -C /clipstash "$@" CMAKE_OPTIONS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON

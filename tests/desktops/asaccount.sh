@@ -24,6 +24,9 @@ if [ "$(id -u)" -eq 0 ]; then
     status=0
     runuser -u "$account" -- env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 TMPDIR=/tmp \
         "$0" "${arguments[@]}" || status=$?
+    # What the desktop's session bus started for it (Plasma's services) may outlive the session
+    # and hold ctest's output open: the account's leftovers are ended.
+    runuser -u "$account" -- bash -c 'kill -KILL -1' 2>/dev/null || true
     [ -z "$report" ] || [ ! -e "$reports/report" ] || cp "$reports/report" "$report"
     rm -rf "$reports"
     exit "$status"

@@ -98,6 +98,11 @@ void Desktop::tellTheSessionBus() {
     run("dbus-update-activation-environment", assignments);
 }
 
+QProcess& Desktop::copyThroughDataControl(const QString& file, const QStringList& types) {
+    return start(QCoreApplication::applicationDirPath() + "/wayland_copysource",
+                 QStringList{file} + types, "copy");
+}
+
 QProcess& Desktop::startClipstash(const QProcessEnvironment& extra) {
     QProcessEnvironment environment = extra;
     environment.insert("XDG_CONFIG_HOME", m_config.path());

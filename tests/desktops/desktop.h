@@ -33,6 +33,9 @@ public:
     // Makes the running programs of the session bus see this desktop's displays too.
     void tellTheSessionBus();
 
+    // A program copying `file` through data-control as the first of `types`, the others offered
+    // too; it serves the copy until another one replaces it.
+    QProcess& copyThroughDataControl(const QString& file, const QStringList& types);
     // Clipstash from the build, monitoring from its start into a folder of its own, with
     // settings of its own.
     QProcess& startClipstash(const QProcessEnvironment& extra = {});
