@@ -22,11 +22,18 @@ if [ "$(id -u)" -eq 0 ]; then
         arguments+=("$argument")
     done
     status=0
+    # Every process of this run inherits the marker, also what its session bus starts.
+    marker=CLIPSTASH_DESKTOP_RUN=$$.$RANDOM
     runuser -u "$account" -- env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 TMPDIR=/tmp \
-        "$0" "${arguments[@]}" || status=$?
-    # What the desktop's session bus started for it (Plasma's services) may outlive the session
-    # and hold ctest's output open: the account's leftovers are ended.
-    runuser -u "$account" -- bash -c 'kill -KILL -1' 2>/dev/null || true
+        "$marker" "$0" "${arguments[@]}" || status=$?
+    # Services a desktop's session bus started (Plasma's) may outlive the run and hold ctest's
+    # output open: they are ended, and nothing else of the account (the private sway runs as it).
+    for environment in /proc/[0-9]*/environ; do
+        if grep -qxz "$marker" "$environment" 2>/dev/null; then
+            pid=${environment#/proc/}
+            kill -KILL "${pid%/environ}" 2>/dev/null || true
+        fi
+    done
     [ -z "$report" ] || [ ! -e "$reports/report" ] || cp "$reports/report" "$report"
     rm -rf "$reports"
     exit "$status"
