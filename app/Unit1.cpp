@@ -13,6 +13,7 @@
 #include "platform/classlib/tregini.h"
 #include "platform/classlib/ttimer.h"
 #include "platform/clipboard/pictureclipboard.h"
+#include "platform/clipboard/windowstep.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,7 +42,7 @@ void TForm1::connectMonitor() {
     connect(m_monitor.get(), &GrabMonitor::monitoringChanged, this, &TForm1::showMonitoring);
     connect(m_monitor.get(), &GrabMonitor::grabWritten, this, &TForm1::showNewGrab);
     connect(m_monitor.get(), &GrabMonitor::counterChanged, this, &TForm1::saveGrabCounter);
-    connect(m_monitor.get(), &GrabMonitor::lastGrabChanged, this, &TForm1::saveLastGrab);
+    connect(m_monitor.get(), &GrabMonitor::grabCounted, this, &TForm1::saveGrabCount);
     connect(m_monitor.get(), &GrabMonitor::storeCleared, FileBox, &TFileListBox::Update);
     connect(m_monitor.get(), &GrabMonitor::grabFailed, this, &TForm1::report);
     connect(m_monitor.get(), &GrabMonitor::closeDue, this, &TForm1::close);
@@ -142,7 +143,11 @@ void TForm1::NumEdit1Change() {
 }
 
 void TForm1::showNewGrab(const QString& fileName, const QImage& picture) {
-    Image1->setPicture(picture);
+    {
+        const WindowStep step("preview");
+        Image1->setPicture(picture);
+    }
+    const WindowStep step("list");
     // The selection stays where the user left it.
     FileBox->Update();
     // A grab written over the shown one, after the numbering started again, shows anew.

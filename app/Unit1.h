@@ -152,7 +152,7 @@ private:
     void showEditor();
     // Stored at once after a grab or a clearing, so a run that ends abruptly loses neither.
     void saveGrabCounter(int counter);
-    void saveLastGrab(quint64 fingerprint);
+    void saveGrabCount(int counter, quint64 fingerprint);
     void saveBetweenGrabs(const std::function<void(TRegIniFile&)>& write);
     void connectMonitor();
     // The store and options the window shows now, for the next grab or a clearing.

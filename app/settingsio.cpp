@@ -113,9 +113,12 @@ void TForm1::saveGrabCounter(int counter) {
     saveBetweenGrabs([&](TRegIniFile& ini) { write(ini, LastCount, counter); });
 }
 
-void TForm1::saveLastGrab(quint64 fingerprint) {
+void TForm1::saveGrabCount(int counter, quint64 fingerprint) {
     saveBetweenGrabs([&](TRegIniFile& ini) {
-        write(ini, LastGrabFingerprint, QString::number(fingerprint, 16));
+        ini.WriteTogether([&] {
+            write(ini, LastGrabFingerprint, QString::number(fingerprint, 16));
+            write(ini, LastCount, counter);
+        });
     });
 }
 

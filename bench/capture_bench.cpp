@@ -4,7 +4,9 @@
 //                           a 4K and an 8K PNG (offer to JPEG grab file, ticks, fetch, the
 //                           worker's decoding and writing, emptying, list and counter), against
 //                           the same grab made on the window's thread: a synchronous QClipboard
-//                           fetch of the same bytes, then the grab job run right there
+//                           fetch of the same bytes, then the grab job run right there; for the
+//                           worst round, the longest run of each step on the window's thread
+//                           and the steps that ran in the longest stall
 //   capture_bench wayland   the same through data-control (WAYLAND_DISPLAY set), the reference
 //                           fetching with a synchronous wl-paste
 //   capture_bench latency   the time from the owner's offer to the grab file at the 100 ms poll
@@ -14,6 +16,7 @@
 #include "bench/grabwork.h"
 #include "bench/screenpicture.h"
 #include "bench/stopwatch.h"
+#include "bench/windowsteps.h"
 #include "capture/grabjob.h"
 #include "capture/grabmonitor.h"
 #include "components/NumEdit.h"
@@ -126,9 +129,17 @@ struct MonitoringWindow {
     TForm1 form;
 };
 
-double oursStall(const CopyingProgram& program, const ScreenPng& png, MonitoringWindow& window) {
+// One grab's longest stall, and where the window's thread spent it.
+struct OurStall {
+    double ms = 0;
+    std::string longestRuns;
+    std::string inLongestStall;
+};
+
+OurStall oursStall(const CopyingProgram& program, const ScreenPng& png, MonitoringWindow& window) {
     const QString grab = window.nextGrab();
     const std::shared_ptr<void> owner = program.offer(png);
+    const WindowStepRecorder steps;
     LoopGapMeter meter;
     runUntil([&] {
         return QFile::exists(grab) && !window.form.monitor().grabInFlight() &&
@@ -136,7 +147,8 @@ double oursStall(const CopyingProgram& program, const ScreenPng& png, Monitoring
     });
     if (!QFile::exists(grab))
         qFatal("no grab file %s", qPrintable(grab));
-    return meter.longestGapMs();
+    return {meter.longestGapMs(), steps.longestRuns(),
+            steps.within(meter.longestGapStart(), meter.longestGapEnd())};
 }
 
 double referenceStall(const CopyingProgram& program, const ScreenPng& png, const QString& folder) {
@@ -162,20 +174,25 @@ double referenceStall(const CopyingProgram& program, const ScreenPng& png, const
 void stall(const CopyingProgram& program, const QString& folder) {
     MonitoringWindow window;
     for (const QSize size : {QSize(3840, 2160), QSize(7680, 4320)}) {
-        double ours = 0;
+        OurStall ours;
         double reference = 0;
         ScreenPng png;
         for (int round = 0; round < kRounds; ++round) {
             png = savedScreen(folder, size.width(), size.height(), round);
-            ours = std::max(ours, oursStall(program, png, window));
+            const OurStall stall = oursStall(program, png, window);
+            if (stall.ms > ours.ms)
+                ours = stall;
             window.form.stopClick(); // the reference's offer is not for the window
             reference = std::max(reference, referenceStall(program, png, folder));
             window.form.startClick();
         }
         std::printf("%dx%d PNG %.1f MB: longest stall across a whole grab, clipstash %.1f ms, "
                     "on the window's thread (%s fetch, then the grab job) %.1f ms, ratio %.4f\n",
-                    size.width(), size.height(), png.bytes.size() / 1048576.0, ours,
-                    program.referenceName, reference, ours / reference);
+                    size.width(), size.height(), png.bytes.size() / 1048576.0, ours.ms,
+                    program.referenceName, reference, ours.ms / reference);
+        std::printf("  window's thread, longest run of each step: %s\n"
+                    "  in the longest stall: %s\n",
+                    ours.longestRuns.c_str(), ours.inLongestStall.c_str());
     }
 }
 

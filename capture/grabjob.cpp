@@ -2,7 +2,16 @@
 
 GrabResult runGrabJob(const GrabJob& job) {
     GrabResult result{examinePicture(job.picture), {}};
-    if (result.examined.verdict == ExaminedPicture::Verdict::NewPicture)
+    switch (result.examined.verdict) {
+    case ExaminedPicture::Verdict::NewPicture:
         result.outcome = writeGrabFile(result.examined.picture, job.request);
+        break;
+    case ExaminedPicture::Verdict::NoLibrary:
+        // Without the library no grab file can be written either: said as a failed write.
+        result.outcome = unwrittenGrab(job.request, result.examined.reason);
+        break;
+    default:
+        break;
+    }
     return result;
 }

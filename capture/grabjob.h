@@ -12,7 +12,7 @@ struct GrabJob {
 
 struct GrabResult {
     ExaminedPicture examined;
-    GrabOutcome outcome; // set for a new picture
+    GrabOutcome outcome; // set for a new picture, and for one the library is missing for
 };
 
 GrabResult runGrabJob(const GrabJob& job);

@@ -6,6 +6,7 @@
 #include "platform/classlib/ttimer.h"
 #include "platform/clipboard/capturelog.h"
 #include "platform/clipboard/pictureclipboard.h"
+#include "platform/clipboard/windowstep.h"
 
 #include <algorithm>
 #include <utility>
@@ -72,6 +73,7 @@ void GrabMonitor::updateTimer() {
 }
 
 void GrabMonitor::poll() {
+    const WindowStep step("tick");
     // Every picture fetched since the last tick, oldest first, each a grab of its own.
     m_clipboard->beginTick();
     handOverNextGrab();
@@ -93,6 +95,7 @@ void GrabMonitor::handOverNextGrab() {
 }
 
 void GrabMonitor::grabFinished(const GrabResult& result) {
+    const WindowStep step("finish");
     m_pipeline = Pipeline::Finishing;
     if (const std::optional<AppError> failure = finishGrab(result)) {
         // Stopped first, so the failure is not met again at every tick while it is shown.
@@ -105,10 +108,13 @@ void GrabMonitor::grabFinished(const GrabResult& result) {
 }
 
 std::optional<AppError> GrabMonitor::finishGrab(const GrabResult& result) {
-    m_clipboard->settle(result.examined);
+    if (std::optional<FetchedPicture> settled = m_clipboard->settle(result.examined))
+        m_worker->letGo(std::move(*settled));
     switch (result.examined.verdict) {
     case ExaminedPicture::Verdict::TooLarge:
         return tooLargeError(result.examined.size);
+    case ExaminedPicture::Verdict::NoLibrary:
+        return AppError(result.outcome.error, result.outcome.reason);
     case ExaminedPicture::Verdict::NewPicture:
         if (!result.outcome.written())
             return AppError(result.outcome.error, result.outcome.reason);
@@ -122,12 +128,18 @@ std::optional<AppError> GrabMonitor::finishGrab(const GrabResult& result) {
 }
 
 void GrabMonitor::completeGrab(const ExaminedPicture& examined, const QString& fileName) {
-    // Only now that the file is on disk does the picture leave the clipboard.
-    m_clipboard->pictureWritten(examined.fingerprint);
+    {
+        // Only now that the file is on disk does the picture leave the clipboard.
+        const WindowStep step("empty");
+        m_worker->letGo(m_clipboard->pictureWritten(examined.fingerprint));
+    }
     ++m_counter;
-    emit lastGrabChanged(examined.fingerprint);
-    emit counterChanged(m_counter);
+    {
+        const WindowStep step("counter");
+        emit grabCounted(m_counter, examined.fingerprint);
+    }
     emit grabWritten(fileName, examined.picture);
+    const WindowStep step("sound");
     m_sound->play();
 }
 

@@ -56,7 +56,7 @@ public:
     // The number the next grab file will carry, before wrapping.
     int grabCounter() const { return m_counter; }
     void setGrabCounter(int counter) { m_counter = counter; }
-    // The fingerprint of an earlier run's last grab (lastGrabChanged stored it).
+    // The fingerprint of an earlier run's last grab (grabCounted stored it).
     void restoreLastGrab(quint64 fingerprint);
 
     // Throws AppError, changing nothing, where this desktop lets no program watch the clipboard.
@@ -93,8 +93,9 @@ signals:
     void grabWritten(const QString& fileName, const QImage& picture);
     // To be stored at once, so a run that ends abruptly never reuses a number.
     void counterChanged(int counter);
-    // The last grab's fingerprint, stored so the next run knows a manager's copy of it.
-    void lastGrabChanged(quint64 fingerprint);
+    // After a grab, the advanced counter and the grab's fingerprint, stored together so the
+    // next run knows a manager's copy of it.
+    void grabCounted(int counter, quint64 fingerprint);
     void storeCleared();
     // A grab that could not be made; monitoring has stopped and the picture stays first in line.
     void grabFailed(const AppError& error);

@@ -11,7 +11,7 @@ struct GrabSound::Context {
     }
 };
 
-GrabSound::GrabSound() = default;
+GrabSound::GrabSound() : m_connecting(std::async(std::launch::async, connectToSoundServer)) {}
 GrabSound::~GrabSound() = default;
 
 std::unique_ptr<GrabSound::Context> GrabSound::connectToSoundServer() {
@@ -33,12 +33,9 @@ std::unique_ptr<GrabSound::Context> GrabSound::connectToSoundServer() {
 }
 
 bool GrabSound::play() {
-    // Connected at the first grab, not at start-up, and kept: connecting at every grab would
-    // delay the sound.
-    if (!m_connectionTried) {
-        m_connectionTried = true;
-        m_context = connectToSoundServer();
-    }
+    // Connected once and kept: connecting at every grab would delay the sound.
+    if (m_connecting.valid())
+        m_context = m_connecting.get();
     if (m_context &&
         ca_context_play(m_context->handle, 0, CA_PROP_EVENT_ID, "screen-capture",
                         CA_PROP_EVENT_DESCRIPTION, "Grab written", nullptr) == CA_SUCCESS)

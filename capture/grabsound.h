@@ -2,6 +2,7 @@
 // for their own screenshots, or the X bell where no theme or sound server answers.
 #pragma once
 
+#include <future>
 #include <memory>
 
 class GrabSound final {
@@ -20,6 +21,8 @@ private:
     // Null where there is no sound server.
     static std::unique_ptr<Context> connectToSoundServer();
 
-    bool m_connectionTried = false;
+    // Connecting takes milliseconds: it runs on a thread of its own from the start, so the
+    // first grab's sound does not hold the window.
+    std::future<std::unique_ptr<Context>> m_connecting;
     std::unique_ptr<Context> m_context;
 };

@@ -9,6 +9,10 @@ GrabWorker::~GrabWorker() {
     m_thread.waitForDone();
 }
 
+void GrabWorker::letGo(FetchedPicture picture) {
+    m_thread.start([picture = std::move(picture)] {});
+}
+
 void GrabWorker::hand(GrabJob job) {
     m_thread.start([this, job = std::move(job)] {
         GrabResult result = runGrabJob(job);

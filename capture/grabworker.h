@@ -17,6 +17,9 @@ public:
 
     // Only when the result of the previous job has been delivered.
     void hand(GrabJob job);
+    // Frees the picture on the worker's thread, after the job in hand: unmapping an 8K
+    // picture's bytes takes milliseconds.
+    void letGo(FetchedPicture picture);
 
 signals:
     void finished(const GrabResult& result);

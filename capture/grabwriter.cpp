@@ -21,10 +21,13 @@ int formatCode(GrabFormat format) {
     return QUORPIX_FORMAT_BMP;
 }
 
-// Opaque pixels as B,G,R,X in memory (Format_RGB32 on little-endian machines), the way a screen
-// picture already lies: transparent parts are laid onto white, as a pasted picture shows on
-// paper, instead of turning black.
+// Opaque pixels in a layout the library takes as they lie: B,G,R,X (Format_RGB32 on
+// little-endian machines, the way a screen picture lies) or R,G,B,X, as the library decodes
+// them. Transparent parts are laid onto white, as a pasted picture shows on paper, instead of
+// turning black.
 QImage opaqueOnWhite(const QImage& picture) {
+    if (picture.format() == QImage::Format_RGBX8888)
+        return picture;
     if (!picture.hasAlphaChannel())
         return picture.convertToFormat(QImage::Format_RGB32);
     QImage opaque(picture.size(), QImage::Format_RGB32);
@@ -41,9 +44,13 @@ bool encodeFromMemory(const QImage& picture, const GrabRequest& request, const Q
         return false;
     QImage pixels = opaqueOnWhite(picture);
     const bool jpeg = request.format == GrabFormat::Jpeg;
+    // The JPEG encoder only reads the pixels, so the picture shown meanwhile needs no copy of
+    // its own; the other formats rearrange them.
+    uchar* bits = jpeg ? const_cast<uchar*>(pixels.constBits()) : pixels.bits();
     if (quorpixLowByteSucceeded(quorpix->pixelsToAny(
-            pixels.bits(), pixels.width(), pixels.height(), static_cast<int>(pixels.bytesPerLine()),
-            QUORPIX_PIXELS_BGRX, QuorpixPath(fileName), formatCode(request.format),
+            bits, pixels.width(), pixels.height(), static_cast<int>(pixels.bytesPerLine()),
+            pixels.format() == QImage::Format_RGBX8888 ? QUORPIX_PIXELS_RGBX : QUORPIX_PIXELS_BGRX,
+            QuorpixPath(fileName), formatCode(request.format),
             jpeg ? request.jpegQuality : kUnusedQuality)))
         return true;
     *reason = QString::fromUtf8(quorpix->lastError());
@@ -56,10 +63,14 @@ QString grabFileName(const GrabRequest& request) {
                            grabExtension(request.format));
 }
 
+GrabOutcome unwrittenGrab(const GrabRequest& request, const QString& reason) {
+    const QString fileName = grabFileName(request);
+    return {fileName, QStringLiteral("Cannot create file %1").arg(fileName), reason};
+}
+
 GrabOutcome writeGrabFile(const QImage& picture, const GrabRequest& request) {
-    GrabOutcome outcome;
-    outcome.fileName = grabFileName(request);
-    if (!encodeFromMemory(picture, request, outcome.fileName, &outcome.reason))
-        outcome.error = QStringLiteral("Cannot create file %1").arg(outcome.fileName);
-    return outcome;
+    QString reason;
+    if (!encodeFromMemory(picture, request, grabFileName(request), &reason))
+        return unwrittenGrab(request, reason);
+    return {grabFileName(request), QString(), QString()};
 }

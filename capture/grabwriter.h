@@ -26,5 +26,8 @@ struct GrabOutcome {
 // The file a request names.
 QString grabFileName(const GrabRequest& request);
 
+// The outcome of a request that could not be written, for this reason.
+GrabOutcome unwrittenGrab(const GrabRequest& request, const QString& reason);
+
 // Transparent parts are laid onto white. Nothing is left behind when the write fails.
 GrabOutcome writeGrabFile(const QImage& picture, const GrabRequest& request);

@@ -70,9 +70,27 @@ QUORPIX_API int _Pic_Convert(const char* source, const char* destination, void* 
                              int photoCdSizePlusOne, int jpegScale, int format, int quality);
 QUORPIX_API int _WinImageShow(const char* file, int flags);
 // Writes a picture held in memory, its rows top first and `stride` bytes apart, as
-// `destination` in the format, atomically. The pixels may be rearranged in place.
+// `destination` in the format, atomically. The pixels may be rearranged in place, except for
+// JPEG, which only reads them.
 QUORPIX_API int _pixelstoanys(void* pixels, int width, int height, int stride, int pixelLayout,
                               const char* destination, int format, int quality);
+// A picture decoded from memory: top-down rows of four-byte pixels (QUORPIX_PIXELS_BGRX or
+// QUORPIX_PIXELS_RGBX) whose fourth byte is 255, held by the module until _Pic_FreePixels.
+typedef struct QuorpixPixels {
+    void* pixels;
+    int width;
+    int height;
+    int stride;
+    int pixelLayout;
+    void* owner; // the module's; null when nothing is held
+} QuorpixPixels;
+// The size a picture held in memory gives in its header, past the caps too, so a caller can
+// name a picture too large to decode; 0 for a format whose header does not tell it.
+QUORPIX_API int _Pic_MemorySize(const void* bytes, long long length, int* width, int* height);
+// Decodes a picture held in memory, in any format the module reads, within its caps.
+QUORPIX_API int _memtopixels(const void* bytes, long long length, QuorpixPixels* picture);
+// Releases what _memtopixels gave and clears the picture; one that holds nothing is left alone.
+QUORPIX_API void _Pic_FreePixels(QuorpixPixels* picture);
 // Why this thread's last call failed, in English; "" after one that succeeded. The text stays
 // valid until this thread's next call.
 QUORPIX_API const char* _Pic_LastError(void);
@@ -92,3 +110,6 @@ typedef int (*PicConvertFn)(const char*, const char*, void*, int, int, int, int)
 typedef int (*WinImageShowFn)(const char*, int);
 typedef int (*PixelsToAnyFn)(void*, int, int, int, int, const char*, int, int);
 typedef const char* (*PicLastErrorFn)(void);
+typedef int (*PicMemorySizeFn)(const void*, long long, int*, int*);
+typedef int (*MemToPixelsFn)(const void*, long long, QuorpixPixels*);
+typedef void (*PicFreePixelsFn)(QuorpixPixels*);

@@ -32,11 +32,17 @@ namespace {
 std::optional<ResidentQuorpix> entriesOf(QuorpixLibrary& library, QString* missing) {
     ResidentQuorpix entries{library.entry<PixelsToAnyFn>("_pixelstoanys"),
                             library.entry<PicLastErrorFn>("_Pic_LastError"),
-                            library.entry<WinImageShowFn>("_WinImageShow")};
-    *missing = entries.pixelsToAny == nullptr ? "_pixelstoanys"
-               : entries.lastError == nullptr ? "_Pic_LastError"
-               : entries.show == nullptr      ? "_WinImageShow"
-                                              : "";
+                            library.entry<WinImageShowFn>("_WinImageShow"),
+                            library.entry<PicMemorySizeFn>("_Pic_MemorySize"),
+                            library.entry<MemToPixelsFn>("_memtopixels"),
+                            library.entry<PicFreePixelsFn>("_Pic_FreePixels")};
+    *missing = entries.pixelsToAny == nullptr   ? "_pixelstoanys"
+               : entries.lastError == nullptr   ? "_Pic_LastError"
+               : entries.show == nullptr        ? "_WinImageShow"
+               : entries.memorySize == nullptr  ? "_Pic_MemorySize"
+               : entries.memToPixels == nullptr ? "_memtopixels"
+               : entries.freePixels == nullptr  ? "_Pic_FreePixels"
+                                                : "";
     if (!missing->isEmpty())
         return std::nullopt;
     return entries;

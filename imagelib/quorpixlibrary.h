@@ -33,12 +33,15 @@ private:
     QLibrary m_library;
 };
 
-// The entry points the program calls on the module it keeps loaded: the grab writer's and the
-// viewer's.
+// The entry points the program calls on the module it keeps loaded: the capture path's, the
+// grab writer's and the viewer's.
 struct ResidentQuorpix {
     PixelsToAnyFn pixelsToAny = nullptr;
     PicLastErrorFn lastError = nullptr;
     WinImageShowFn show = nullptr;
+    PicMemorySizeFn memorySize = nullptr;
+    MemToPixelsFn memToPixels = nullptr;
+    PicFreePixelsFn freePixels = nullptr;
 };
 
 // The module as the program keeps it from its first use to its end, never unloaded: its viewer

@@ -4,9 +4,12 @@
 
 #include "quorpix/convert.h"
 #include "quorpix/formats.h"
+#include "quorpix/memorypicture.h"
 #include "quorpix/viewerlink.h"
 
+#include <memory>
 #include <new>
+#include <span>
 #include <string>
 
 namespace {
@@ -33,6 +36,10 @@ template <typename Operation> int result(Operation operation) {
         lastError = "failed";
     }
     return 0;
+}
+
+std::span<const std::uint8_t> memory(const void* bytes, long long length) {
+    return {static_cast<const std::uint8_t*>(bytes), static_cast<std::size_t>(length)};
 }
 
 int run(const char* source, const char* destination, const quorpix::Conversion& conversion) {
@@ -107,6 +114,48 @@ int _pixelstoanys(void* pixels, int width, int height, int stride, int pixelLayo
         return quorpix::wrapPixels(pixels, width, height, stride, pixelLayout, picture, error) &&
                quorpix::savePicture(picture, name(destination), format, quality, error);
     });
+}
+
+int _Pic_MemorySize(const void* bytes, long long length, int* width, int* height) {
+    return result([&](std::string* error) {
+        int w = 0;
+        int h = 0;
+        if (bytes == nullptr || length < 0 || width == nullptr || height == nullptr ||
+            !quorpix::headerSize(memory(bytes, length), w, h)) {
+            *error = "no picture size in these bytes";
+            return false;
+        }
+        *width = w;
+        *height = h;
+        return true;
+    });
+}
+
+int _memtopixels(const void* bytes, long long length, QuorpixPixels* out) {
+    return result([&](std::string* error) {
+        if (bytes == nullptr || length < 0 || out == nullptr) {
+            *error = "no bytes to decode";
+            return false;
+        }
+        auto picture = std::make_unique<quorpix::Picture>();
+        if (!quorpix::decodeInMemory(memory(bytes, length), *picture, error))
+            return false;
+        *out = {picture->firstRow,
+                picture->width,
+                picture->height,
+                static_cast<int>(picture->pitch),
+                picture->order == quorpix::PixelOrder::Rgbx ? QUORPIX_PIXELS_RGBX
+                                                            : QUORPIX_PIXELS_BGRX,
+                picture.release()};
+        return true;
+    });
+}
+
+void _Pic_FreePixels(QuorpixPixels* picture) {
+    if (picture == nullptr)
+        return;
+    delete static_cast<quorpix::Picture*>(picture->owner);
+    *picture = {};
 }
 
 const char* _Pic_LastError(void) {

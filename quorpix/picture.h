@@ -23,6 +23,7 @@ struct Picture {
     std::uint8_t* firstRow = nullptr; // the first row in memory
     std::ptrdiff_t pitch = 0;         // bytes from one row in memory to the next
     bool bottomUp = false;            // rows in memory run from the bottom of the picture up
+    bool fourthByteOpaque = false;    // four-byte pixels whose fourth byte is already 255
     Buffer storage;                   // owns the bytes firstRow points into
 
     std::uint8_t* row(int index) { return firstRow + index * pitch; }

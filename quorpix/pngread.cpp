@@ -63,6 +63,14 @@ int storedBits(const spng_ihdr& header) {
     }
 }
 
+// Whether every pixel is opaque: no alpha channel and no transparent colour.
+bool opaque(spng_ctx* context, const spng_ihdr& header) {
+    spng_trns transparent{};
+    return header.color_type != SPNG_COLOR_TYPE_TRUECOLOR_ALPHA &&
+           header.color_type != SPNG_COLOR_TYPE_GRAYSCALE_ALPHA &&
+           spng_get_trns(context, &transparent) != 0;
+}
+
 } // namespace
 
 bool probePng(std::span<const std::uint8_t> head, std::uint64_t) {
@@ -87,7 +95,11 @@ bool loadPng(Buffer file, const LoadOptions&, Picture& picture) {
         spng_decode_image(context.get(), picture.firstRow, size, SPNG_FMT_RGBA8,
                           SPNG_DECODE_TRNS) != 0)
         return false;
-    flattenOntoWhite(picture);
+    // An opaque picture decodes with alpha 255: its R,G,B,X rows are ready as they are.
+    if (opaque(context.get(), header))
+        picture.fourthByteOpaque = true;
+    else
+        flattenOntoWhite(picture);
     return true;
 }
 

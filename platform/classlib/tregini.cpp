@@ -1,6 +1,7 @@
 #include "platform/classlib/tregini.h"
 #include "platform/classlib/apperror.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 int storedInteger(const QString& text, int fallback) {
@@ -48,6 +49,22 @@ int TRegIniFile::ReadInteger(const QString& section, const QString& key, int fal
 
 void TRegIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     store().setValue(section + u'/' + key, value);
+    commit(key);
+}
+
+void TRegIniFile::WriteTogether(const std::function<void()>& writes) {
+    m_gathering = true;
+    const auto gathered = qScopeGuard([this] { m_gathering = false; });
+    writes();
+    m_gathering = false;
+    commit(m_lastGathered);
+}
+
+void TRegIniFile::commit(const QString& key) {
+    if (m_gathering) {
+        m_lastGathered = key; // named when the whole write fails
+        return;
+    }
     store().sync();
     if (store().status() != QSettings::NoError) {
         const QString file = store().fileName();

@@ -3,6 +3,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TRegIniFile final {
@@ -19,15 +20,22 @@ public:
     // Store the value at once; throw AppError "Failed to set data for '<key>'" when it cannot be.
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
+    // The writes `writes` makes reach the file together, in one atomic replacement and one
+    // flush to disk instead of one each; throws as WriteString when they cannot.
+    void WriteTogether(const std::function<void()>& writes);
 
     QString fileName() { return store().fileName(); }
 
 private:
     // The open store; after a failed write a fresh one, since QSettings keeps its error.
     QSettings& store();
+    // Writes what was set to the file, unless writes are being gathered.
+    void commit(const QString& key);
 
     QString m_organisation;
     std::unique_ptr<QSettings> m_settings;
+    bool m_gathering = false;
+    QString m_lastGathered;
 };
 
 // A stored text read as a whole number: decimal with an optional minus sign, or hexadecimal

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 
 struct FetchedPicture {
@@ -27,6 +28,15 @@ struct FetchLimits {
     qint64 maxBytes;
     int stallMs;
 };
+
+// Room for a picture that arrives in chunks. A block this large gets a mapping of its own
+// whatever glibc's heap thresholds, so it grows by remapping its pages instead of copying them:
+// an 8K picture's buffer doubling from 16 MB held the window for 10 ms. Untouched pages cost
+// nothing.
+inline void reserveGrowingRoom(QByteArray& bytes, qint64 atLeast) {
+    constexpr qint64 kMappedBlock = qint64{32} << 20;
+    bytes.reserve(std::max(atLeast, kMappedBlock));
+}
 
 // The clock transfers measure their progress with: milliseconds that never jump with the wall
 // clock.

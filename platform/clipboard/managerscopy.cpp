@@ -21,12 +21,25 @@ quint64 avalanche(quint64 hash) {
     return hash ^ (hash >> 32);
 }
 
-// 32-bit pixels of one layout: opaque pictures come as RGB32, whose alpha is always 0xff, so
-// the two formats hash alike without a copy.
-QImage inOneLayout(const QImage& picture) {
-    if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)
+// 32-bit pixels hashed as B,G,R,A words: opaque pictures come as RGB32, whose alpha is always
+// 0xff, or as R,G,B,X with X 0xff, whose red and blue are swapped back word by word, so the
+// same picture hashes alike in each without a copy.
+QImage inHashedLayout(const QImage& picture) {
+    switch (picture.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_RGBX8888:
         return picture;
-    return picture.convertToFormat(QImage::Format_ARGB32);
+    default:
+        return picture.convertToFormat(QImage::Format_ARGB32);
+    }
+}
+
+// Two R,G,B,X pixels as B,G,R,X.
+quint64 swappedRedBlue(quint64 pixels) {
+    constexpr quint64 kGreenAndX = 0xff00ff00ff00ff00ull;
+    constexpr quint64 kLowByte = 0x000000ff000000ffull;
+    return (pixels & kGreenAndX) | (pixels >> 16 & kLowByte) | (pixels & kLowByte) << 16;
 }
 } // namespace
 
@@ -37,7 +50,8 @@ bool isCopyOfLastGrab(const LastGrab& grab, quint64 content, const QImage& pictu
 }
 
 quint64 pictureFingerprint(const QImage& picture) {
-    const QImage pixels = inOneLayout(picture);
+    const QImage pixels = inHashedLayout(picture);
+    const bool redFirst = pixels.format() == QImage::Format_RGBX8888;
     quint64 hash = mixedIn(mixedIn(kPrime1, static_cast<quint64>(pixels.width())),
                            static_cast<quint64>(pixels.height()));
     const qsizetype rowBytes = qsizetype{pixels.width()} * 4;
@@ -47,12 +61,12 @@ quint64 pictureFingerprint(const QImage& picture) {
         for (; at + 8 <= rowBytes; at += 8) {
             quint64 word;
             std::memcpy(&word, row + at, sizeof word);
-            hash = mixedIn(hash, word);
+            hash = mixedIn(hash, redFirst ? swappedRedBlue(word) : word);
         }
         if (at < rowBytes) { // an odd width leaves one pixel
             quint32 last;
             std::memcpy(&last, row + at, sizeof last);
-            hash = mixedIn(hash, last);
+            hash = mixedIn(hash, redFirst ? swappedRedBlue(last) : last);
         }
     }
     return avalanche(hash);

@@ -1,10 +1,8 @@
 #include "platform/clipboard/pictureclipboard.h"
 #include "platform/classlib/apperror.h"
-#include "platform/clipboard/picturedecode.h"
 
 PictureClipboard::PictureClipboard(std::unique_ptr<ClipboardBackend> backend)
     : m_backend(std::move(backend)) {
-    allowPicturesWithinCaps();
     m_backend->setPictureSink(
         [this](FetchedPicture picture) { m_waiting.push_back(std::move(picture)); });
 }
@@ -34,10 +32,11 @@ std::optional<PictureInLine> PictureClipboard::firstInLine() const {
     return PictureInLine{m_waiting.front(), m_lastGrab};
 }
 
-void PictureClipboard::settle(const ExaminedPicture& examined) {
+std::optional<FetchedPicture> PictureClipboard::settle(const ExaminedPicture& examined) {
     switch (examined.verdict) {
     case ExaminedPicture::Verdict::NewPicture:
-        return;
+    case ExaminedPicture::Verdict::NoLibrary:
+        return std::nullopt;
     case ExaminedPicture::Verdict::CopyOfLastGrab:
         // Left where it is: emptying it again would only start a fight with a manager that
         // puts the last picture back whenever the clipboard goes empty.
@@ -47,14 +46,14 @@ void PictureClipboard::settle(const ExaminedPicture& examined) {
     case ExaminedPicture::Verdict::TooLarge:
         break;
     }
-    removeFirst();
+    return removeFirst();
 }
 
-void PictureClipboard::pictureWritten(quint64 fingerprint) {
+FetchedPicture PictureClipboard::pictureWritten(quint64 fingerprint) {
     const quint64 content = m_waiting.front().content;
     m_backend->empty(content);
     m_lastGrab = LastGrab{content, fingerprint};
-    removeFirst();
+    return removeFirst();
 }
 
 void PictureClipboard::restoreLastGrab(quint64 fingerprint) {
@@ -62,7 +61,9 @@ void PictureClipboard::restoreLastGrab(quint64 fingerprint) {
         m_lastGrab = LastGrab{0, fingerprint};
 }
 
-void PictureClipboard::removeFirst() {
+FetchedPicture PictureClipboard::removeFirst() {
+    FetchedPicture first = std::move(m_waiting.front());
     m_waiting.pop_front();
     --m_dueThisTick;
+    return first;
 }

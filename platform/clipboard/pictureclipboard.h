@@ -34,16 +34,18 @@ public:
     // The first picture's verdict: an unreadable or too large picture is forgotten, and so is a
     // copy of the last grab (a clipboard manager's, or the same picture copied again), which
     // stays on the clipboard and holds the grab from now on. A new picture stays first until
-    // pictureWritten().
-    void settle(const ExaminedPicture& examined);
-    // The first picture is on disk, with this fingerprint: the clipboard is emptied of it.
-    void pictureWritten(quint64 fingerprint);
+    // pictureWritten(). What is forgotten is given back, for the caller to let go of where
+    // freeing a large picture does not hold the window.
+    std::optional<FetchedPicture> settle(const ExaminedPicture& examined);
+    // The first picture is on disk, with this fingerprint: the clipboard is emptied of it, and
+    // the picture given back as by settle().
+    FetchedPicture pictureWritten(quint64 fingerprint);
     // The last grab of an earlier run, the content before the first this one sees: a manager's
     // copy of it, put back while Clipstash was not running, is no new grab.
     void restoreLastGrab(quint64 fingerprint);
 
 private:
-    void removeFirst();
+    FetchedPicture removeFirst();
 
     std::unique_ptr<ClipboardBackend> m_backend;
     std::deque<FetchedPicture> m_waiting;

@@ -1,4 +1,5 @@
 #include "platform/clipboard/pictureexamination.h"
+#include "imagelib/quorpixcaps.h"
 #include "platform/clipboard/capturelog.h"
 #include "platform/clipboard/picturedecode.h"
 
@@ -6,7 +7,7 @@ namespace {
 using Verdict = ExaminedPicture::Verdict;
 
 ExaminedPicture copyOfLastGrab() {
-    return {Verdict::CopyOfLastGrab, QImage(), QSize(), 0};
+    return {Verdict::CopyOfLastGrab, QImage(), QSize(), 0, QString()};
 }
 
 // A marked content carries no picture: it copies the grab only as the very next content.
@@ -23,12 +24,21 @@ ExaminedPicture examinePicture(const PictureInLine& inLine) {
     const DecodedPicture decoded = decodePicture(inLine.fetched);
     switch (decoded.outcome) {
     case DecodedPicture::Outcome::Unreadable:
-        qCInfo(captureLog, "content %llu: %lld bytes of %s could not be decoded",
+        qCInfo(captureLog, "content %llu: %lld bytes of %s could not be decoded: %s",
                inLine.fetched.content, static_cast<long long>(inLine.fetched.bytes.size()),
-               inLine.fetched.type.isEmpty() ? "picture" : inLine.fetched.type.constData());
+               inLine.fetched.type.isEmpty() ? "picture" : inLine.fetched.type.constData(),
+               qUtf8Printable(decoded.reason));
         return {};
     case DecodedPicture::Outcome::TooLarge:
-        return {Verdict::TooLarge, QImage(), decoded.size, 0};
+        qCInfo(captureLog,
+               "content %llu: %d x %d pixels, past the image library's caps of %lld pixels a side "
+               "and %llu MB of pixels",
+               inLine.fetched.content, decoded.size.width(), decoded.size.height(),
+               static_cast<long long>(quorpix::kMaxDimension),
+               static_cast<unsigned long long>(quorpix::kMaxPixelBytes >> 20));
+        return {Verdict::TooLarge, QImage(), decoded.size, 0, QString()};
+    case DecodedPicture::Outcome::NoLibrary:
+        return {Verdict::NoLibrary, QImage(), QSize(), 0, decoded.reason};
     case DecodedPicture::Outcome::Picture:
         break;
     }
@@ -36,5 +46,6 @@ ExaminedPicture examinePicture(const PictureInLine& inLine) {
         isCopyOfLastGrab(*inLine.lastGrab, inLine.fetched.content, decoded.image))
         return copyOfLastGrab();
     // Kept with the grab, so a copy of it is known also after a restart.
-    return {Verdict::NewPicture, decoded.image, decoded.size, pictureFingerprint(decoded.image)};
+    return {Verdict::NewPicture, decoded.image, decoded.size, pictureFingerprint(decoded.image),
+            QString()};
 }

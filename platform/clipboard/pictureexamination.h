@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <optional>
 
 // The first picture in line, with the grab it may be a copy of.
@@ -17,12 +18,15 @@ struct PictureInLine {
 };
 
 struct ExaminedPicture {
-    enum class Verdict { NewPicture, CopyOfLastGrab, Unreadable, TooLarge };
+    // NoLibrary: the image library is missing or incomplete; the picture waits on the
+    // clipboard for a library put back.
+    enum class Verdict { NewPicture, CopyOfLastGrab, Unreadable, TooLarge, NoLibrary };
     Verdict verdict = Verdict::Unreadable;
     QImage picture; // set for NewPicture
     // The picture's size, also for TooLarge when its header says it (invalid otherwise).
     QSize size;
     quint64 fingerprint = 0; // set for NewPicture
+    QString reason;          // set for NoLibrary
 };
 
 ExaminedPicture examinePicture(const PictureInLine& inLine);

@@ -1,7 +1,5 @@
 #include "platform/clipboard/picturetype.h"
 
-#include <QImageReader>
-
 QByteArray choosePictureType(const QList<QByteArray>& offered, const QList<QByteArray>& readable) {
     const QByteArray png = QByteArrayLiteral("image/png");
     if (offered.contains(png) && readable.contains(png))
@@ -13,5 +11,22 @@ QByteArray choosePictureType(const QList<QByteArray>& offered, const QList<QByte
 }
 
 QList<QByteArray> readablePictureTypes() {
-    return QImageReader::supportedMimeTypes();
+    // The image library's formats under the names programs offer them by; it tells a picture's
+    // format from its bytes, so an alias names the same reader.
+    return {"image/png",
+            "image/bmp",
+            "image/x-bmp",
+            "image/x-MS-bmp",
+            "image/x-win-bitmap",
+            "image/jpeg",
+            "image/pjpeg",
+            "image/gif",
+            "image/tiff",
+            "image/webp",
+            "image/x-portable-anymap",
+            "image/x-portable-pixmap",
+            "image/x-portable-graymap",
+            "image/x-portable-bitmap",
+            "image/x-tga",
+            "image/x-targa"};
 }

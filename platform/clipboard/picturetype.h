@@ -8,5 +8,5 @@
 // first of the owner's types, in the owner's order, that `readable` holds; empty when none.
 QByteArray choosePictureType(const QList<QByteArray>& offered, const QList<QByteArray>& readable);
 
-// The picture types the decoder reads.
+// The picture types the image library reads.
 QList<QByteArray> readablePictureTypes();

@@ -51,7 +51,7 @@ bool SelectionTransfer::takeSelectionNotify(const xcb_selection_notify_event_t& 
         if (atLeast > m_budget)
             end(State::OverBudget);
         else
-            m_bytes.reserve(static_cast<qsizetype>(atLeast));
+            reserveGrowingRoom(m_bytes, static_cast<qint64>(atLeast));
         return true;
     }
     end(State::Complete);

@@ -4,6 +4,7 @@
 #include "platform/clipboard/picturetype.h"
 #include "platform/clipboard/selectionanswer.h"
 #include "platform/clipboard/selectionrules.h"
+#include "platform/clipboard/windowstep.h"
 
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
@@ -18,7 +19,7 @@ constexpr int kPropertyCount = 16;
 // How often running transfers are checked against the limit on time without progress.
 constexpr int kProgressCheckMs = 250;
 // The longest the window waits while we read what the server sent.
-constexpr int kSliceMs = 4;
+constexpr int kSliceMs = 2;
 // Ample for any list of types an owner offers.
 constexpr quint64 kTargetsBudget = 64 * 1024;
 
@@ -126,6 +127,7 @@ void X11ClipboardBackend::catchUp() {
 }
 
 void X11ClipboardBackend::poll() {
+    const WindowStep step("fetch");
     if (xcb_connection_has_error(m_connection)) {
         m_notifier->setEnabled(false); // a lost display would otherwise wake us forever
         m_progressCheck.stop();

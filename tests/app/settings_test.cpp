@@ -5,6 +5,7 @@
 #include "platform/classlib/apperror.h"
 #include "platform/classlib/directorylistbox.h"
 #include "platform/classlib/tradiogroup.h"
+#include "platform/classlib/tregini.h"
 #include "platform/classlib/ttimer.h"
 #include "tests/support/messageboxanswerer.h"
 #include "tests/support/settingsfile.h"
@@ -227,4 +228,31 @@ TEST_F(SettingsTest, UnwritableSettingsKeepOnlyAPersonsWindowOpen) {
         EXPECT_EQ(answerer.seen().size(), unattended ? 0 : 1);
         ASSERT_TRUE(QDir().rmdir(settingsFilePath()));
     }
+}
+
+// A grab stores its counter and fingerprint in one write of the file, and a failed one names
+// its last value, as a single write does.
+TEST_F(SettingsTest, ValuesWrittenTogetherLandTogetherOrFailTogether) {
+    TRegIniFile ini(QStringLiteral("Velmor"));
+    ini.WriteTogether([&] {
+        ini.WriteString("CStash", "LastGrab", "abc");
+        ini.WriteInteger("CStash", "LastCount", 7);
+    });
+    EXPECT_EQ(readSettingsFile().value("LastGrab"), "abc");
+    EXPECT_EQ(readSettingsFile().value("LastCount"), "7");
+
+    removeSettingsFile();
+    ASSERT_TRUE(QDir().mkdir(settingsFilePath()));
+    try {
+        ini.WriteTogether([&] {
+            ini.WriteString("CStash", "LastGrab", "def");
+            ini.WriteInteger("CStash", "LastCount", 8);
+        });
+        FAIL() << "the failed write must be reported";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), "Failed to set data for 'LastCount'");
+    }
+    ASSERT_TRUE(QDir().rmdir(settingsFilePath()));
+    ini.WriteInteger("CStash", "LastCount", 9); // written at once again
+    EXPECT_EQ(readSettingsFile().value("LastCount"), "9");
 }

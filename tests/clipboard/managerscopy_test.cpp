@@ -40,6 +40,7 @@ TEST(ManagersCopy, FingerprintsTellPixelsApartWhateverTheFormat) {
     EXPECT_EQ(pictureFingerprint(grab.copy()), print);
     EXPECT_EQ(pictureFingerprint(grab.convertToFormat(QImage::Format_RGB888)), print);
     EXPECT_EQ(pictureFingerprint(grab.convertToFormat(QImage::Format_ARGB32)), print);
+    EXPECT_EQ(pictureFingerprint(grab.convertToFormat(QImage::Format_RGBX8888)), print);
     EXPECT_NE(pictureFingerprint(touched), print) << "one pixel apart";
     EXPECT_NE(pictureFingerprint(wide), pictureFingerprint(tall)) << "the same bytes, turned";
 }

@@ -1,4 +1,4 @@
-// Clipboard pictures decode within the image library's caps, not Qt's own allocation limit.
+// Clipboard pictures decode through the image library's in-memory reader, within its caps.
 #include "platform/clipboard/picturedecode.h"
 #include "tests/support/testpictures.h"
 
@@ -37,7 +37,7 @@ TEST(PictureDecode, CapsAreTheImageLibrarysSidesAndByteBudget) {
         EXPECT_EQ(withinGrabCaps(QSize(c.width, c.height)), c.within) << c.width << "x" << c.height;
 }
 
-TEST(PictureDecode, ThreeScreensWideDecodesPastQtsDefaultLimit) {
+TEST(PictureDecode, ThreeScreensWideDecodesWithinTheCaps) {
     const DecodedPicture decoded = decodePicture(fetchedPng(flat(15360, 2880)));
     ASSERT_EQ(decoded.outcome, DecodedPicture::Outcome::Picture);
     EXPECT_EQ(decoded.image.size(), QSize(15360, 2880));
@@ -68,5 +68,23 @@ TEST(PictureDecode, InProcessPictureAndUnreadableBytes) {
     FetchedPicture garbage;
     garbage.type = "image/png";
     garbage.bytes = "\x89PNG but not really";
-    EXPECT_EQ(decodePicture(garbage).outcome, DecodedPicture::Outcome::Unreadable);
+    const DecodedPicture refused = decodePicture(garbage);
+    EXPECT_EQ(refused.outcome, DecodedPicture::Outcome::Unreadable);
+    EXPECT_EQ(refused.reason, "not a picture we read");
+}
+
+TEST(PictureDecode, OpaquePixelsArriveAsTheyWereCopied) {
+    const QImage copied = patternPicture(33, 17, 5);
+    for (const char* format : {"PNG", "BMP"}) {
+        FetchedPicture picture = fetchedPng(copied);
+        if (QByteArray(format) != "PNG") {
+            picture.bytes.clear();
+            QBuffer buffer(&picture.bytes);
+            buffer.open(QIODevice::WriteOnly);
+            copied.save(&buffer, format);
+        }
+        const DecodedPicture decoded = decodePicture(picture);
+        ASSERT_EQ(decoded.outcome, DecodedPicture::Outcome::Picture) << format;
+        EXPECT_EQ(decoded.image.convertToFormat(QImage::Format_RGB32), copied) << format;
+    }
 }

@@ -26,6 +26,11 @@ TEST(PictureType, PngIsTakenOnlyWhenTheDecoderReadsIt) {
     EXPECT_EQ(choosePictureType({"image/png", "image/bmp"}, {"image/bmp"}), "image/bmp");
 }
 
-TEST(PictureType, TheDecoderReadsPng) {
-    EXPECT_TRUE(readablePictureTypes().contains("image/png"));
+TEST(PictureType, TheImageLibrarysFormatsAndNoOthers) {
+    const QList<QByteArray> readable = readablePictureTypes();
+    for (const char* type : {"image/png", "image/bmp", "image/jpeg", "image/gif", "image/tiff",
+                             "image/webp", "image/x-portable-pixmap", "image/x-tga"})
+        EXPECT_TRUE(readable.contains(type)) << type;
+    for (const char* type : {"image/svg+xml", "image/x-xpixmap", "image/vnd.microsoft.icon"})
+        EXPECT_FALSE(readable.contains(type)) << type;
 }

@@ -48,9 +48,12 @@ TEST(Memory, EveryLayoutBecomesTheSamePictureInEachGrabFormat) {
             EXPECT_STREQ(q.lastError(), "");
             TestImage written;
             ASSERT_TRUE(readThroughModule(out, written));
-            if (format == QUORPIX_FORMAT_JPEG)
+            if (format == QUORPIX_FORMAT_JPEG) {
                 EXPECT_LT(meanDifference(written, image), 6.0) << "layout " << l.layout;
-            else
+                // The grab writer hands over the picture it keeps showing, uncopied.
+                EXPECT_EQ(pixels, inLayout(image, l.layout, l.padding))
+                    << "JPEG changed the pixels it was given, layout " << l.layout;
+            } else
                 EXPECT_EQ(written, image) << "layout " << l.layout << " format " << format;
         }
 }

@@ -31,7 +31,10 @@ QuorpixModule load() {
             entry<PicConvertFn>(module, "_Pic_Convert"),
             entry<WinImageShowFn>(module, "_WinImageShow"),
             entry<PixelsToAnyFn>(module, "_pixelstoanys"),
-            entry<PicLastErrorFn>(module, "_Pic_LastError")};
+            entry<PicLastErrorFn>(module, "_Pic_LastError"),
+            entry<PicMemorySizeFn>(module, "_Pic_MemorySize"),
+            entry<MemToPixelsFn>(module, "_memtopixels"),
+            entry<PicFreePixelsFn>(module, "_Pic_FreePixels")};
 }
 
 } // namespace

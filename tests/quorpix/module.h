@@ -18,6 +18,9 @@ struct QuorpixModule {
     WinImageShowFn show;
     PixelsToAnyFn pixelsToAny;
     PicLastErrorFn lastError;
+    PicMemorySizeFn memorySize;
+    MemToPixelsFn memToPixels;
+    PicFreePixelsFn freePixels;
 };
 
 // Loads the module on first use; throws std::runtime_error when it or an entry point is

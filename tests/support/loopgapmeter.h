@@ -2,23 +2,30 @@
 // would have waited.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 
 class LoopGapMeter final : public QObject {
 public:
+    using Clock = std::chrono::steady_clock;
+
     // Measures from now, for as long as the object lives.
     LoopGapMeter();
 
     // The gap still open counts too: a stall that has only just ended has had no tick after it.
     double longestGapMs() const;
+    // When the longest gap began and ended, so what ran meanwhile can be named.
+    Clock::time_point longestGapStart() const;
+    Clock::time_point longestGapEnd() const;
 
 private:
     void tick();
+    // The longest of the closed gaps and the one still open.
+    std::pair<Clock::time_point, Clock::time_point> longestGap() const;
 
     QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_lastNs = 0;
-    qint64 m_longestNs = 0;
+    Clock::time_point m_lastTick;
+    Clock::time_point m_longestStart;
+    Clock::time_point m_longestEnd;
 };

@@ -1,6 +1,7 @@
 #include "platform/clipboard/wayland/datacontrolconnection.h"
 
 #include "ext_data_control_v1-client.h"
+#include "platform/clipboard/windowstep.h"
 #include "wlr_data_control_unstable_v1-client.h"
 
 #include <QElapsedTimer>
@@ -18,7 +19,7 @@
 namespace {
 
 // The longest one read of a transfer holds the window.
-constexpr qint64 kReadSliceMs = 4;
+constexpr qint64 kReadSliceMs = 2;
 
 struct Family {
     const char* name;
@@ -231,6 +232,7 @@ void DataControlConnection::announceSelection(wl_proxy* offer) {
 }
 
 void DataControlConnection::dispatch() {
+    const WindowStep step("fetch");
     wl_display* display = m_wayland->display;
     while (wl_display_prepare_read(display) != 0)
         wl_display_dispatch_pending(display);
@@ -266,6 +268,7 @@ bool DataControlConnection::receive(const QString& type, const FetchLimits& limi
     t.selection = m_selection;
     t.fd = ends[0];
     t.limits = limits;
+    reserveGrowingRoom(t.bytes, 0);
     t.notifier = std::make_unique<QSocketNotifier>(t.fd, QSocketNotifier::Read);
     connect(t.notifier.get(), &QSocketNotifier::activated, this,
             &DataControlConnection::readTransfer);
@@ -278,6 +281,7 @@ bool DataControlConnection::receive(const QString& type, const FetchLimits& limi
 }
 
 void DataControlConnection::readTransfer() {
+    const WindowStep step("fetch");
     Transfer& t = *m_transfer;
     char chunk[65536];
     // A source that writes fast would keep this loop going: read in slices, and let the window
