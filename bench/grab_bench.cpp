@@ -1,13 +1,12 @@
 // The grab worker's job, timed:
-//   JPEG: the owner's PNG bytes decoded and the grab file written, against decoding the same
-//   bytes with the same decoder (Qt's PNG reader, decodePicture) plus TurboJPEG's tjCompress2
-//   of the decoded pixels in memory at the same quality and sampling;
+//   JPEG: the owner's PNG bytes decoded and the grab file written, against the least any
+//   program must do: libspng decoding the same bytes in memory plus TurboJPEG's tjCompress2 of
+//   the decoded pixels in memory at the same quality and sampling;
 //   PNG: the pixels in memory (an in-process clipboard's picture) to the grab file, against
 //   libpng writing the same pixels to a file at the same compression level and filter.
 #include "bench/grabwork.h"
 #include "bench/screenpicture.h"
 #include "bench/stopwatch.h"
-#include "platform/clipboard/picturedecode.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -15,18 +14,28 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <png.h>
+#include <spng.h>
 #include <turbojpeg.h>
+#include <vector>
 
 namespace {
-double decodeAndTurboJpegReference(tjhandle compressor, const FetchedPicture& offered,
-                                   int quality) {
+double spngAndTurboJpegReference(tjhandle compressor, const FetchedPicture& offered, int quality) {
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
     const auto start = Clock::now();
-    const QImage screen = decodePicture(offered).image; // RGB32: B,G,R,X in memory
-    tjCompress2(compressor, screen.constBits(), screen.width(),
-                static_cast<int>(screen.bytesPerLine()), screen.height(), TJPF_BGRX, &jpeg, &size,
-                quality >= 90 ? TJSAMP_444 : TJSAMP_420, quality, 0);
+    spng_ctx* png = spng_ctx_new(0);
+    spng_set_png_buffer(png, offered.bytes.constData(), static_cast<size_t>(offered.bytes.size()));
+    spng_ihdr header{};
+    size_t pixelBytes = 0;
+    spng_get_ihdr(png, &header);
+    spng_decoded_image_size(png, SPNG_FMT_RGBA8, &pixelBytes);
+    std::vector<unsigned char> pixels(pixelBytes);
+    if (spng_decode_image(png, pixels.data(), pixelBytes, SPNG_FMT_RGBA8, 0) != 0)
+        qFatal("libspng could not decode the benchmark's picture");
+    spng_ctx_free(png);
+    const int width = static_cast<int>(header.width);
+    tjCompress2(compressor, pixels.data(), width, width * 4, static_cast<int>(header.height),
+                TJPF_RGBX, &jpeg, &size, quality >= 90 ? TJSAMP_444 : TJSAMP_420, quality, 0);
     const double seconds = secondsSince(start);
     tjFree(jpeg);
     return seconds;
@@ -74,14 +83,14 @@ void BM_GrabToJpeg(benchmark::State& state) {
     double grabTotal = 0;
     double referenceTotal = 0;
     for (auto _ : state) {
-        const double reference = decodeAndTurboJpegReference(compressor, offered, quality);
+        const double reference = spngAndTurboJpegReference(compressor, offered, quality);
         const double grab = timedGrabJob(offered, folder.path(), GrabFormat::Jpeg, quality);
         state.SetIterationTime(grab);
         grabTotal += grab;
         referenceTotal += reference;
     }
     tjDestroy(compressor);
-    report(state, grabTotal, referenceTotal, "png_decode+turbojpeg_ms");
+    report(state, grabTotal, referenceTotal, "libspng+tjCompress2_ms");
 }
 
 void BM_GrabToPng(benchmark::State& state) {

@@ -31,12 +31,20 @@ Buffer::Buffer(std::size_t size) : m_size(size) {
     m_data = {reinterpret_cast<std::uint8_t*>(start), Unmap{base, length}};
 }
 
+Buffer Buffer::borrowed(std::span<const std::uint8_t> bytes) {
+    Buffer buffer;
+    buffer.m_size = bytes.size();
+    buffer.m_data = {const_cast<std::uint8_t*>(bytes.data()), Unmap{}};
+    return buffer;
+}
+
 void Buffer::shrink(std::size_t size) {
     m_size = std::min(m_size, size);
 }
 
 void Unmap::operator()(std::uint8_t*) const {
-    ::munmap(base, length);
+    if (base != nullptr)
+        ::munmap(base, length);
 }
 
 } // namespace quorpix

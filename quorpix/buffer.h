@@ -8,7 +8,7 @@
 
 namespace quorpix {
 
-// Releases a Buffer's mapping.
+// Releases a Buffer's mapping; a borrowed Buffer has none.
 struct Unmap {
     void* base = nullptr;
     std::size_t length = 0;
@@ -21,6 +21,8 @@ class Buffer {
 public:
     Buffer() = default;
     explicit Buffer(std::size_t size); // throws std::bad_alloc when no memory is left
+    // Bytes the caller owns and keeps unchanged while the Buffer lives; never written through.
+    static Buffer borrowed(std::span<const std::uint8_t> bytes);
 
     std::uint8_t* data() const { return m_data.get(); }
     std::size_t size() const { return m_size; }
@@ -28,6 +30,8 @@ public:
 
     // Drops the bytes past size, when fewer arrived than expected.
     void shrink(std::size_t size);
+    // Whether the bytes are the Buffer's own, to keep and to change.
+    bool owned() const { return m_size == 0 || m_data.get_deleter().base != nullptr; }
 
 private:
     std::unique_ptr<std::uint8_t, Unmap> m_data;

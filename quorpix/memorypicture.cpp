@@ -44,10 +44,11 @@ bool jpegSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
 }
 
 // The picture rows as the caller's image types take them: a fresh top-down copy of four-byte
-// pixels when the decoder left three-byte or bottom-up rows, else the fourth byte set opaque.
+// pixels when the decoder left three-byte or bottom-up rows, or kept them in the caller's bytes,
+// else the fourth byte set opaque.
 void makeTopDownFourBytes(Picture& picture) {
     const bool threeBytes = picture.order == PixelOrder::Bgr;
-    if (threeBytes || picture.bottomUp) {
+    if (threeBytes || picture.bottomUp || !picture.storage.owned()) {
         Picture out;
         out.width = picture.width;
         out.height = picture.height;
@@ -106,17 +107,14 @@ bool headerSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
 bool decodeInMemory(std::span<const std::uint8_t> bytes, Picture& picture, std::string* error) {
     if (bytes.size() > kMaxFileBytes)
         return fail(error, "more than " + std::to_string(kMaxFileBytes >> 20) + " MB");
-    // Our own copy: decoders may keep rows inside it and we may turn them in place.
-    Buffer copy(bytes.size());
-    if (!bytes.empty())
-        std::memcpy(copy.data(), bytes.data(), bytes.size());
     const std::string tooLarge = pastCaps(bytes);
     if (!tooLarge.empty())
         return fail(error, tooLarge);
-    const Format* format = formatOf(copy.bytes(), copy.size());
+    const Format* format = formatOf(bytes, bytes.size());
     if (!format)
         return fail(error, "not a picture we read");
-    if (!format->load(std::move(copy), LoadOptions{}, picture))
+    // Decoders only read a file's bytes; rows a decoder keeps in them are copied out below.
+    if (!format->load(Buffer::borrowed(bytes), LoadOptions{}, picture))
         return fail(error,
                     std::string("damaged or unsupported ") + format->description + " picture");
     makeTopDownFourBytes(picture);

@@ -45,7 +45,5 @@ ExaminedPicture examinePicture(const PictureInLine& inLine) {
     if (inLine.lastGrab &&
         isCopyOfLastGrab(*inLine.lastGrab, inLine.fetched.content, decoded.image))
         return copyOfLastGrab();
-    // Kept with the grab, so a copy of it is known also after a restart.
-    return {Verdict::NewPicture, decoded.image, decoded.size, pictureFingerprint(decoded.image),
-            QString()};
+    return {Verdict::NewPicture, decoded.image, decoded.size, 0, QString()};
 }

@@ -25,8 +25,10 @@ struct ExaminedPicture {
     QImage picture; // set for NewPicture
     // The picture's size, also for TooLarge when its header says it (invalid otherwise).
     QSize size;
-    quint64 fingerprint = 0; // set for NewPicture
-    QString reason;          // set for NoLibrary
+    // Kept with a new picture's grab, so a copy of it is known also after a restart: set by the
+    // grab job beside the writing (runGrabJob).
+    quint64 fingerprint = 0;
+    QString reason; // set for NoLibrary
 };
 
 ExaminedPicture examinePicture(const PictureInLine& inLine);

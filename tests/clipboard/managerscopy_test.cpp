@@ -95,8 +95,5 @@ TEST(ManagersCopy, VerdictOnTheFirstPictureInLine) {
         const ExaminedPicture examined = examinePicture({c.first, c.lastGrab});
         EXPECT_EQ(examined.verdict, c.verdict) << c.what;
         EXPECT_EQ(examined.picture.isNull(), c.verdict != Verdict::NewPicture) << c.what;
-        if (c.verdict == Verdict::NewPicture) {
-            EXPECT_EQ(examined.fingerprint, pictureFingerprint(examined.picture)) << c.what;
-        }
     }
 }
