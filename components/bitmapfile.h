@@ -6,9 +6,17 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <functional>
 
-// A null image unless `bytes` hold an uncompressed 24-bit BMP within quorpix's caps.
-QImage plainBmp24(const QByteArray& bytes);
+// A whole factor to shrink a picture of the given size by while it is read; 1 keeps it whole.
+using BitmapReduction = std::function<int(QSize)>;
 
-// The picture of a BMP file; a null image when it is not one.
-QImage readBitmapFile(const QString& fileName);
+// A null image unless `bytes` hold an uncompressed 24-bit BMP within quorpix's caps. Shrunk by
+// the factor `reduction` gives: each factor x factor block of pixels averaged into one (the
+// last blocks of a row or column average what is left).
+QImage plainBmp24(const QByteArray& bytes, const BitmapReduction& reduction = {});
+
+// The picture of a BMP file; a null image when it is not one. A plain 24-bit file is shrunk as
+// plainBmp24 does, straight from the file, which spares copying a large picture whole only to
+// scale it down; one Qt's reader takes is read whole.
+QImage readBitmapFile(const QString& fileName, const BitmapReduction& reduction = {});

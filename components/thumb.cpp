@@ -20,8 +20,8 @@
 #include <QScopeGuard>
 
 namespace {
-QImage readBitmap(const QString& fileName) {
-    const QImage bitmap = readBitmapFile(fileName);
+QImage readBitmap(const QString& fileName, const BitmapReduction& reduction = {}) {
+    const QImage bitmap = readBitmapFile(fileName, reduction);
     if (bitmap.isNull())
         throw AppError(QStringLiteral("Bitmap image is not valid"), fileName);
     return bitmap;
@@ -164,12 +164,22 @@ TThumbnail::convertAndFit(QuorpixLibrary& library, const QString& fileName, int 
                                          photoCdSize,
                                          thumbnailJpegScale(m_bitmapSize, render, FullSize))))
         return std::nullopt;
-    const QImage picture = readBitmap(temporary);
-    const ThumbnailFit fit = fitThumbnail(picture.size(), m_bitmapSize);
     const int size = render ? renderSize : m_bitmapSize;
-    return FittedPicture{resizedCopy(picture, fit.size.width() * size / m_bitmapSize,
-                                     fit.size.height() * size / m_bitmapSize),
-                         fit.place};
+    std::optional<ThumbnailFit> fit;
+    QSize shown;
+    const auto fitTo = [&](QSize picture) {
+        fit = fitThumbnail(picture, m_bitmapSize);
+        shown = QSize(fit->size.width() * size / m_bitmapSize,
+                      fit->size.height() * size / m_bitmapSize);
+    };
+    // Fitted by the picture's own size, then read already shrunk towards it.
+    const QImage picture = readBitmap(temporary, [&](QSize full) {
+        fitTo(full);
+        return wholeReduction(full, shown);
+    });
+    if (!fit)
+        fitTo(picture.size()); // read whole by Qt's reader
+    return FittedPicture{resizedCopy(picture, shown.width(), shown.height()), fit->place};
 }
 
 void TThumbnail::RebuildCache() {

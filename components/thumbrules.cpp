@@ -3,6 +3,7 @@
 #include "platform/classlib/pathparts.h"
 
 #include <QLocale>
+#include <algorithm>
 
 QString thumbnailCacheName(const QString& fileName, const QString& cacheDirectory) {
     const QString base =
@@ -38,6 +39,14 @@ ThumbnailFit fitThumbnail(QSize picture, int side) {
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
     return {QSize(w, h), thumbnailPlace(QSize(w, h), side)};
+}
+
+int wholeReduction(QSize picture, QSize shown) {
+    if (shown.width() < 1 || shown.height() < 1)
+        return 1; // nothing to keep twice as large
+    const int across = picture.width() / (2 * shown.width());
+    const int down = picture.height() / (2 * shown.height());
+    return std::max(1, std::min(across, down));
 }
 
 QPoint thumbnailPlace(QSize picture, int side) {

@@ -29,6 +29,11 @@ QPoint thumbnailPlace(QSize picture, int side);
 // is kept; placed by thumbnailPlace.
 ThumbnailFit fitThumbnail(QSize picture, int side);
 
+// The largest whole factor a picture can be shrunk by, by averaging blocks of pixels, before it
+// is smoothly scaled to `shown`, keeping it at least twice as large as shown each way so the
+// scaling keeps its quality; 1 when it cannot be shrunk so.
+int wholeReduction(QSize picture, QSize shown);
+
 // What assistive technology says of the shown picture: its file name, its size in pixels when
 // known (a valid size) and in bytes, as "grab_000.jpg, 640 by 400 pixels, 52.1 kB";
 // "No picture" when no file is shown.

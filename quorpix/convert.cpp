@@ -9,8 +9,16 @@ namespace quorpix {
 
 namespace {
 
+// Enough for every header but a JPEG's behind large metadata, which gets the longer probe:
+// reading the whole megabyte for every file cost a thumbnail a millisecond.
+constexpr std::uint64_t kShortProbeBytes = std::uint64_t{64} << 10;
 // Enough for any BMP header and the JPEG headers of photos with large metadata.
 constexpr std::uint64_t kProbeBytes = std::uint64_t{1} << 20;
+
+bool probedAs(const std::string& path, std::uint64_t bytes, std::uint64_t& fileSize) {
+    Buffer head;
+    return readFileHead(path, bytes, head, fileSize) && formatOf(head.bytes(), fileSize);
+}
 
 bool fail(std::string* error, const std::string& reason) {
     if (error)
@@ -31,9 +39,9 @@ bool validArguments(const Conversion& conversion, std::string* error) {
 } // namespace
 
 bool isValidPicture(const std::string& path) {
-    Buffer head;
     std::uint64_t fileSize = 0;
-    return readFileHead(path, kProbeBytes, head, fileSize) && formatOf(head.bytes(), fileSize);
+    return probedAs(path, kShortProbeBytes, fileSize) ||
+           (fileSize > kShortProbeBytes && probedAs(path, kProbeBytes, fileSize));
 }
 
 bool loadPicture(const std::string& path, int jpegScale, bool bmpOnly, Picture& picture,

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QtEndian>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +41,34 @@ TEST(BitmapFile, ReadsBottomUpAndTopDownRowsExactly) {
                     16);
     put32(topDown, 22, -3);
     EXPECT_EQ(plainBmp24(topDown).convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// Each block averaged, rounded, the last blocks of a row and a column averaging what is left.
+TEST(BitmapFile, ShrinksBlocksOfPixelsIntoTheirAverage) {
+    const QImage picture = pattern(5, 3);
+    const QByteArray bytes = bmpOf(picture);
+    QSize askedFor;
+    const QImage shrunk = plainBmp24(bytes, [&](QSize size) {
+        askedFor = size;
+        return 2;
+    });
+    EXPECT_EQ(askedFor, QSize(5, 3));
+    ASSERT_EQ(shrunk.size(), QSize(3, 2));
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            int red = 0, green = 0, blue = 0, count = 0;
+            for (int y = row * 2; y < std::min(row * 2 + 2, 3); ++y)
+                for (int x = column * 2; x < std::min(column * 2 + 2, 5); ++x, ++count) {
+                    red += qRed(picture.pixel(x, y));
+                    green += qGreen(picture.pixel(x, y));
+                    blue += qBlue(picture.pixel(x, y));
+                }
+            const auto average = [count](int total) { return (total + count / 2) / count; };
+            EXPECT_EQ(shrunk.pixel(column, row), qRgb(average(red), average(green), average(blue)))
+                << column << "," << row;
+        }
+    EXPECT_EQ(plainBmp24(bytes, [](QSize) { return 1; }).convertToFormat(QImage::Format_RGB32),
+              picture);
 }
 
 TEST(BitmapFile, RefusesWhatItDoesNotTake) {

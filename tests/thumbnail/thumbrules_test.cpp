@@ -106,3 +106,22 @@ TEST(ThumbnailRules, DescriptionForScreenReaders) {
         EXPECT_EQ(pictureDescription(QString::fromLatin1(c.file), c.pixels, c.bytes).toStdString(),
                   c.expected);
 }
+
+TEST(ThumbnailRules, WholeReductionKeepsTwiceTheShownSize) {
+    struct Case {
+        QSize picture, shown;
+        int factor;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {240, 135}, 4},                               // a 4K grab's half-size decode
+        {{3840, 2160}, {240, 135}, 8}, {{1000, 3000}, {80, 240}, 6}, // tall: both ways hold
+        {{479, 300}, {240, 150}, 1}, // already less than twice as wide
+        {{100, 50}, {240, 120}, 1},  // shown larger than the picture
+        {{3, 1000}, {0, 240}, 1},    // a side that shows as nothing
+        {{4000, 10}, {240, 0}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wholeReduction(c.picture, c.shown), c.factor)
+            << c.picture.width() << "x" << c.picture.height() << " shown " << c.shown.width() << "x"
+            << c.shown.height();
+}
