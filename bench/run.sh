@@ -10,13 +10,13 @@ start_private_sway
 bin=build/program
 seconds=${BENCH_SECONDS:-60}
 
-echo "== (a) the grab job: offered PNG to JPEG file vs PNG decode + TurboJPEG compress in memory; pixels to PNG file vs libpng"
+echo "== (a) the grab job: offered PNG to JPEG file vs libspng decode + TurboJPEG compress in memory; pixels to PNG file vs libpng"
 "$bin/grab_bench" --benchmark_counters_tabular=true
 
 echo "== (a2) a 4K grab shown in the 240-pixel thumbnail vs decoding it alone; a cache hit"
 "$bin/thumb_bench" --benchmark_counters_tabular=true
 
-echo "== (a3) a whole grab: the window's longest event-loop stall vs the same grab on its thread (QClipboard fetch); offer to grab file"
+echo "== (a3) a whole grab: the window's longest event-loop stall vs the same grab on its thread (QClipboard fetch), with the window's steps; offer to grab file"
 XDG_CONFIG_HOME=$(mktemp -d) "$bin/capture_bench" stall
 XDG_CONFIG_HOME=$(mktemp -d) "$bin/capture_bench" latency
 echo "== (a4) the same on Wayland through data-control, the reference fetching with wl-paste"

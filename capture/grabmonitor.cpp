@@ -46,6 +46,7 @@ bool GrabMonitor::isGrabbing() const {
 void GrabMonitor::start() {
     // First: where nothing can be watched, the error says why and nothing changes.
     m_clipboard->startWatching();
+    m_sound->prepare();
     m_monitoring = Monitoring::On;
     updateTimer();
     emit monitoringChanged(true);

@@ -11,7 +11,7 @@ struct GrabSound::Context {
     }
 };
 
-GrabSound::GrabSound() : m_connecting(std::async(std::launch::async, connectToSoundServer)) {}
+GrabSound::GrabSound() = default;
 GrabSound::~GrabSound() = default;
 
 std::unique_ptr<GrabSound::Context> GrabSound::connectToSoundServer() {
@@ -32,8 +32,16 @@ std::unique_ptr<GrabSound::Context> GrabSound::connectToSoundServer() {
     return context;
 }
 
+void GrabSound::prepare() {
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    m_connecting = std::async(std::launch::async, connectToSoundServer);
+}
+
 bool GrabSound::play() {
     // Connected once and kept: connecting at every grab would delay the sound.
+    prepare();
     if (m_connecting.valid())
         m_context = m_connecting.get();
     if (m_context &&

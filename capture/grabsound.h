@@ -12,6 +12,10 @@ public:
     GrabSound(const GrabSound&) = delete;
     GrabSound& operator=(const GrabSound&) = delete;
 
+    // Starts connecting to the sound server on a thread of its own, once: connecting takes
+    // milliseconds, which the first grab's sound would otherwise hold the window for. Called
+    // when monitoring starts, so a program that never grabs never connects.
+    void prepare();
     // Starts the sound and returns at once; true when the theme's sound plays, false when the
     // bell was rung instead.
     bool play();
@@ -21,8 +25,7 @@ private:
     // Null where there is no sound server.
     static std::unique_ptr<Context> connectToSoundServer();
 
-    // Connecting takes milliseconds: it runs on a thread of its own from the start, so the
-    // first grab's sound does not hold the window.
+    bool m_prepared = false;
     std::future<std::unique_ptr<Context>> m_connecting;
     std::unique_ptr<Context> m_context;
 };

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # quorpix under AddressSanitizer and UndefinedBehaviorSanitizer: builds it in build-fuzz,
-# runs its unit tests there, then runs each decoder's fuzz target, and the version-record
-# reader's, for a bounded time from seeds the test helpers write. Any crash, leak, hang or
-# sanitizer report fails the run, and its input is kept as a regression file that the tests
-# replay from then on (tests/quorpix/regressions, tests/about/regressions).
+# runs its unit tests there, then runs each decoder's fuzz target, the in-memory reader's and
+# the version-record reader's, for a bounded time from seeds the test helpers write. Any crash,
+# leak, hang or sanitizer report fails the run, and its input is kept as a regression file that
+# the tests replay from then on (tests/quorpix/regressions, tests/about/regressions).
 #   FUZZ_SECONDS  time each target runs (default 30, at most 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,12 +19,19 @@ work=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/onexit.sh"
 on_exit "rm -rf '$work'"
 build-fuzz/program/quorpix_fuzz_seeds "$work/seeds"
+# The in-memory reader takes every format: it starts from all the decoders' seeds.
+mkdir -p "$work/seeds/memory"
+for format in bmp jpeg png tiff webp pnm tga gif; do
+    for seed in "$work/seeds/$format"/*; do
+        [ -e "$seed" ] && cp "$seed" "$work/seeds/memory/$format-$(basename "$seed")"
+    done
+done
 # Longest input per target: 1 MiB where headers may point far into the file or streams run
 # long (TIFF directories, JPEG metadata and progressive scans, PNG and WebP chunks, GIF
 # extensions, ELF section tables); 64 KiB covers the fixed headers of the others. Lengths up to
 # the limit are tried from the start, not only after the short inputs are worn out.
 declare -A maxLength=([bmp]=65536 [pnm]=65536 [tga]=65536)
-for target in bmp jpeg png tiff webp pnm tga gif elfnote; do
+for target in bmp jpeg png tiff webp pnm tga gif memory elfnote; do
     mkdir -p "$work/$target"
     log="$work/$target.log"
     # New inputs go to the first folder; the seeds are read from the second. An input that

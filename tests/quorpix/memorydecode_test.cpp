@@ -73,7 +73,7 @@ TestImage halfTransparentOnWhite(const TestImage& image) {
 TEST(MemoryDecode, EachClipboardFormatArrivesAsTopDownOpaqueRows) {
     const TestImage colours = manyColours(37, 21);
     const TestImage eight = eightColours(37, 21);
-    constexpr BmpLayout kBgrx32{"32-bit", 32, 0, {}, 40, false};
+    constexpr BmpLayout kBgrx32{"32-bit", 32, 0, {0xFF0000, 0xFF00, 0xFF}, 40, false};
     std::vector<std::uint8_t> indices;
     for (int i = 0; i < 37 * 21; ++i)
         indices.push_back(static_cast<std::uint8_t>(i % 7 % 4));
