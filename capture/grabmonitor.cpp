@@ -6,6 +6,7 @@
 #include "platform/classlib/ttimer.h"
 #include "platform/clipboard/capturelog.h"
 #include "platform/clipboard/pictureclipboard.h"
+#include "platform/clipboard/picturedecode.h"
 #include "platform/clipboard/windowstep.h"
 
 #include <algorithm>
@@ -13,10 +14,7 @@
 
 namespace {
 AppError tooLargeError(const QSize& size) {
-    const QString what = size.isValid()
-                             ? QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height())
-                             : QStringLiteral("more than %1 MB").arg(quorpix::kMaxFileBytes >> 20);
-    return AppError(QStringLiteral("Picture too large to grab: %1").arg(what),
+    return AppError(QStringLiteral("Picture too large to grab: %1").arg(tooLargePicture(size)),
                     QStringLiteral("A grab can have at most %1 pixels a side and %2 MB of pixels.")
                         .arg(quorpix::kMaxDimension)
                         .arg(quorpix::kMaxPixelBytes >> 20));

@@ -49,6 +49,11 @@ QSize headerSize(const ResidentQuorpix& quorpix, const QByteArray& bytes) {
 }
 } // namespace
 
+QString tooLargePicture(const QSize& size) {
+    return size.isValid() ? QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height())
+                          : QStringLiteral("more than %1 MB").arg(quorpix::kMaxFileBytes >> 20);
+}
+
 bool withinGrabCaps(const QSize& size) {
     return quorpix::withinCaps(size.width(), size.height());
 }

@@ -20,5 +20,9 @@ struct DecodedPicture {
 // Whether a grab of this size fits the image library's caps: it writes and reads every grab.
 bool withinGrabCaps(const QSize& size);
 
+// A picture too large to grab, as messages name it: its size, or its bytes when its header
+// does not tell the size.
+QString tooLargePicture(const QSize& size);
+
 // Decodes the picture; one past the caps is TooLarge and is never decoded.
 DecodedPicture decodePicture(const FetchedPicture& picture);

@@ -31,9 +31,9 @@ ExaminedPicture examinePicture(const PictureInLine& inLine) {
         return {};
     case DecodedPicture::Outcome::TooLarge:
         qCInfo(captureLog,
-               "content %llu: %d x %d pixels, past the image library's caps of %lld pixels a side "
-               "and %llu MB of pixels",
-               inLine.fetched.content, decoded.size.width(), decoded.size.height(),
+               "content %llu: %s, past the image library's caps of %lld pixels a side and %llu MB "
+               "of pixels",
+               inLine.fetched.content, qUtf8Printable(tooLargePicture(decoded.size)),
                static_cast<long long>(quorpix::kMaxDimension),
                static_cast<unsigned long long>(quorpix::kMaxPixelBytes >> 20));
         return {Verdict::TooLarge, QImage(), decoded.size, 0, QString()};
