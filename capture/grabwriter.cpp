@@ -69,8 +69,9 @@ GrabOutcome unwrittenGrab(const GrabRequest& request, const QString& reason) {
 }
 
 GrabOutcome writeGrabFile(const QImage& picture, const GrabRequest& request) {
+    const QString fileName = grabFileName(request);
     QString reason;
-    if (!encodeFromMemory(picture, request, grabFileName(request), &reason))
+    if (!encodeFromMemory(picture, request, fileName, &reason))
         return unwrittenGrab(request, reason);
-    return {grabFileName(request), QString(), QString()};
+    return {fileName, QString(), QString()};
 }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
-#include <sys/mman.h>
 
 namespace {
 // The stored rows in the order they are shown.
@@ -38,43 +37,17 @@ QImage plainBmp24(const QByteArray& bytes, const BitmapReduction& reduction) {
     return picture;
 }
 
-namespace {
-// A file's bytes where they lie in the page cache, mapped whole at once rather than page by
-// page as they are first read; unmapped when it goes.
-class MappedFile {
-public:
-    explicit MappedFile(const QFile& file) : m_size(static_cast<std::size_t>(file.size())) {
-        void* start = m_size > 0 ? ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE,
-                                          file.handle(), 0)
-                                 : MAP_FAILED;
-        m_start = start != MAP_FAILED ? start : nullptr;
-    }
-    ~MappedFile() {
-        if (m_start != nullptr)
-            ::munmap(m_start, m_size);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    // Empty when the file could not be mapped.
-    QByteArray bytes() const {
-        return m_start != nullptr ? QByteArray::fromRawData(static_cast<const char*>(m_start),
-                                                            static_cast<qsizetype>(m_size))
-                                  : QByteArray();
-    }
-
-private:
-    std::size_t m_size;
-    void* m_start;
-};
-} // namespace
-
 QImage readBitmapFile(const QString& fileName, const BitmapReduction& reduction) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
-    const MappedFile mapped(file);
-    const QByteArray bytes = mapped.bytes().isEmpty() ? file.readAll() : mapped.bytes();
+    // Read where the file lies in the page cache, without a copy of its own; unmapped when the
+    // file closes.
+    const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    const QByteArray bytes = mapped != nullptr
+                                 ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                           static_cast<qsizetype>(file.size()))
+                                 : file.readAll();
     const QImage fast = plainBmp24(bytes, reduction);
     return fast.isNull() ? QImage::fromData(bytes, "BMP") : fast;
 }
